@@ -1,0 +1,106 @@
+#pragma once
+
+#include "Instrument.h"
+#include "qvnrun/Callbacks.h"
+#include "qvnrun/CustomInstruments.h"
+#include "qvnrun/Exports.h"
+
+#include <optional>
+#include <span>
+
+class CWnd;
+
+/// Everything that the library asks of its host, on the GUI thread.
+///
+/// A request whose callback is not registered answers as if the host had nothing. Counts are clamped to the buffers;
+/// texts inside a record may be unterminated, so read them with `CString::FromField`. The host may run a modal loop or
+/// destroy a pane in any command or service.
+namespace host
+{
+void RegisterCallbacks(HostDataCallback data, HostCommandCallback command);
+void RegisterServiceCallback(HostServiceCallback service);
+
+bool HasData();
+bool HasCommand();
+bool HasService();
+
+// Data
+
+/// The bar request of period 0 to 4: day, week, month, quarter, year.
+HostDataRequest BarRequestOfPeriod(int period);
+/// Oldest first. Every figure is finite: see `DropUnusableBars`. Send `PrepareInstrument` before.
+std::vector<BarRecord> FetchBars(const Instrument& instrument, HostDataRequest request, DateRange range = {});
+/// Drops the bars with a price that is not a finite number, and makes such a volume 0.
+void DropUnusableBars(std::vector<BarRecord>& bars);
+
+/// Empty when the host does not know the instrument.
+std::optional<BaseInfo> FetchBaseInfo(const Instrument& instrument);
+std::optional<InstrumentInfo> FetchInstrumentInfo(const Instrument& instrument);
+std::optional<QuoteRecord> FetchQuote(const Instrument& instrument);
+/// From the `BaseInfo` for markets 0 to 2, otherwise from the `InstrumentInfo`.
+std::optional<CString> FetchName(const Instrument& instrument);
+/// The name or, when the host knows none, the code.
+CString DisplayName(const Instrument& instrument);
+
+std::vector<FuturesVariety> FetchFuturesVarieties();
+std::vector<CodeTableEntry> FetchCodeTable();
+std::vector<MarketCodeEntry> FetchMarketCodeTable();
+std::optional<CurrentInstrument> FetchCurrentInstrument(std::uint8_t flag);
+
+/// Has the host write z for the record's x and y.
+void EvaluateOptionModel(const Instrument& option, OptionModelValue& record);
+/// Has the host write the current x and y.
+void FetchOptionParameters(const Instrument& option, OptionModelValue& record);
+/// Negative when no option is linked.
+int FetchLinkedOptionStamp();
+/// Leaves both texts terminated.
+void FetchLinkedOption(int stamp, LinkedOption& record);
+
+// Commands
+
+/// The three forms answer whether the host has the data.
+bool PrepareInstrument(const Instrument& instrument, std::int16_t sub = kNoSubCommand);
+bool PrepareInstruments(std::span<const BlockCodeEntry> entries);
+bool PrepareInstruments(std::span<const WideCodeEntry> entries);
+/// The code is cut to the entry's six characters.
+BlockCodeEntry ToBlockEntry(const Instrument& instrument);
+
+void OpenInstrument(const CString& code, int market);
+inline void OpenInstrument(const Instrument& instrument)
+{
+    OpenInstrument(instrument.code, instrument.market);
+}
+void AddToBlock(std::span<const BlockCodeEntry> entries);
+void OpenHelpTopic(const char* topic, const char* title);
+void OpenHelpPage(const CString& address);
+void RunInternalCommand(const char* path);
+void NotifyInfClosed();
+
+/// The raw answers behind DisplayScale.h.
+int AskScaleLevel();
+int AskWindowDpi(HWND window);
+int AskScaledValue(HWND window, int value);
+
+// Services
+
+/// Shows the host's picker, for at most `maxCount` instruments.
+std::vector<Instrument> PickInstruments(int maxCount);
+
+struct CodeInput
+{
+    bool rejected = false; ///< the host does not accept what the user typed
+    Instrument instrument; ///< its code is empty when the user cancelled
+};
+/// A request that puts the box's top-left corner at a screen point.
+CodeInputBlock CodeInputAt(POINT topLeft);
+CodeInput AskForCode(CodeInputBlock request);
+
+void ShowQuote(const CString& code);
+
+/// One operation of the custom-instrument store. `size` is what the operation passes in that argument.
+int CallInstrumentStore(LocalInstrumentOp operation, void* in = nullptr, int arg = 0, void* out = nullptr,
+                        int size = 0);
+
+/// The window behind one of the host's window objects; null when that is null or names no window.
+CWnd* WindowOf(const HostWindowObject* object);
+} // namespace host
