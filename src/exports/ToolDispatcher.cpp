@@ -1,0 +1,32 @@
+#include "ToolDispatcher.h"
+
+int ShowTool(ShowGNType type, const ToolRequest& request)
+{
+    static_cast<void>(request);
+    switch (type)
+    {
+    case ShowGNType::Assistant:
+        return 0;
+    case ShowGNType::AssistantAnswer:
+        return 0;
+    case ShowGNType::Notepad:
+        return 0;
+    case ShowGNType::NotepadAppend:
+        return 0;
+    case ShowGNType::PointFigure:
+        return 0;
+    case ShowGNType::CustomInstruments:
+        return 0;
+    case ShowGNType::Screener:
+        return 0;
+    case ShowGNType::FileCheck:
+        return 0;
+    case ShowGNType::OptionModel:
+        return 0;
+    }
+    return 0;
+}
+
+void ForwardToTool(ShowGNType, UINT, WPARAM, LPARAM) {}
+
+void DestroyToolWindows() {}

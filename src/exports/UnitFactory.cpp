@@ -1,0 +1,23 @@
+#include "UnitFactory.h"
+
+WindowPtr<CUnitWnd> MakeUnit(UnitType type)
+{
+    switch (type)
+    {
+    case UnitType::Regression:
+        return MakeWindow<CUnitWnd>();
+    case UnitType::CounterClockwise:
+        return MakeWindow<CUnitWnd>();
+    case UnitType::Volatility:
+        return MakeWindow<CUnitWnd>();
+    case UnitType::TermCurve:
+        return MakeWindow<CUnitWnd>();
+    case UnitType::Seasonal:
+        return MakeWindow<CUnitWnd>();
+    case UnitType::OptionVolatility:
+        return MakeWindow<CUnitWnd>();
+    case UnitType::Correlation:
+    default:
+        return MakeWindow<CUnitWnd>();
+    }
+}
