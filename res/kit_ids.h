@@ -1,0 +1,16 @@
+#pragma once
+
+#define IDD_DATE 1126
+#define IDC_DATE_CALENDAR 1274
+
+#define IDD_SET_NUMBER 1128
+#define IDC_SET_NUMBER_EDIT 1278
+
+// In the order of `IconNumber`.
+#define IDR_ICON_LIST 10000
+#define IDR_ICON_SETTINGS 10001
+#define IDR_ICON_HELP 10002
+#define IDR_ICON_CLOSE 10003
+#define IDR_ICON_LOCKED 10004
+#define IDR_ICON_UNLOCKED 10005
+#define IDR_ICON_EYE 10006
