@@ -1,13 +1,12 @@
 #include "list/ListTable.h"
 
 #include "list/XListCtrl.h"
-#include "nexil/Nexil.h"
 
 namespace
 {
 CString Cleaned(CString text)
 {
-    TrimString(&text);
+    text.Trim();
     return WithoutSeparators(std::move(text));
 }
 } // namespace

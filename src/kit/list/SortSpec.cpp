@@ -1,7 +1,6 @@
 #include "list/SortSpec.h"
 
 #include "framework/Number.h"
-#include "nexil/Nexil.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -16,7 +15,7 @@ using SortValue = std::variant<std::int64_t, float, CString, std::monostate>;
 
 SortValue ToSortValue(CString text, SortKind kind)
 {
-    TrimString(&text);
+    text.Trim();
     if (text.IsEmpty())
         return std::monostate{};
     switch (kind)

@@ -76,7 +76,8 @@ int CXHeaderCtrl::PaintItem(CDC* dc, int index, bool last)
     if (item.fmt & HDF_OWNERDRAW)
     {
         DRAWITEMSTRUCT request{
-            ODT_BUTTON, static_cast<UINT>(GetDlgCtrlID()), static_cast<UINT>(index), ODA_DRAWENTIRE, 0, m_hWnd, *dc, rect};
+            ODT_BUTTON, static_cast<UINT>(GetDlgCtrlID()), static_cast<UINT>(index), ODA_DRAWENTIRE, 0, m_hWnd, *dc,
+            rect};
         DrawItem(&request);
     }
     else

@@ -23,9 +23,7 @@ void SetColours(XLISTCTRLDATA& cell, COLORREF text, COLORREF background)
 }
 } // namespace
 
-CXListCtrl::CXListCtrl() : m_font(MakeListFont(kFontHeight))
-{
-}
+CXListCtrl::CXListCtrl() : m_font(MakeListFont(kFontHeight)) {}
 
 const MessageMap& CXListCtrl::GetMessageMap() const
 {

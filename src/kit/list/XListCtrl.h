@@ -159,31 +159,82 @@ public:
 
     // Kept for the owner. The caption is also the title of a printout, and text 1 its subtitle.
     void SetCaption(const CString& caption, int value = 0);
-    const CString& GetCaption() const { return m_kept.caption; }
-    void SetText1(const CString& text) { m_kept.texts[0] = text.Left(kMaxKeptTextBytes); }
-    void SetText2(const CString& text) { m_kept.texts[1] = text.Left(kMaxKeptTextBytes); }
-    void SetText3(const CString& text) { m_kept.texts[2] = text.Left(kMaxKeptTextBytes); }
-    const CString& GetText1() const { return m_kept.texts[0]; }
-    const CString& GetText2() const { return m_kept.texts[1]; }
-    const CString& GetText3() const { return m_kept.texts[2]; }
-    void SetStringPair(const CString& first, const CString& second) { m_kept.pair = {first, second}; }
-    const CString& GetString1() const { return m_kept.pair.first; }
-    const CString& GetString2() const { return m_kept.pair.second; }
-    void SetStoredValue(int value) { m_kept.storedValue = value; }
-    int GetStoredValue() const { return m_kept.storedValue; }
-    void SetStyleFlag(int flag) { m_kept.styleFlag = flag; }
+    const CString& GetCaption() const
+    {
+        return m_kept.caption;
+    }
+    void SetText1(const CString& text)
+    {
+        m_kept.texts[0] = text.Left(kMaxKeptTextBytes);
+    }
+    void SetText2(const CString& text)
+    {
+        m_kept.texts[1] = text.Left(kMaxKeptTextBytes);
+    }
+    void SetText3(const CString& text)
+    {
+        m_kept.texts[2] = text.Left(kMaxKeptTextBytes);
+    }
+    const CString& GetText1() const
+    {
+        return m_kept.texts[0];
+    }
+    const CString& GetText2() const
+    {
+        return m_kept.texts[1];
+    }
+    const CString& GetText3() const
+    {
+        return m_kept.texts[2];
+    }
+    void SetStringPair(const CString& first, const CString& second)
+    {
+        m_kept.pair = {first, second};
+    }
+    const CString& GetString1() const
+    {
+        return m_kept.pair.first;
+    }
+    const CString& GetString2() const
+    {
+        return m_kept.pair.second;
+    }
+    void SetStoredValue(int value)
+    {
+        m_kept.storedValue = value;
+    }
+    int GetStoredValue() const
+    {
+        return m_kept.storedValue;
+    }
+    void SetStyleFlag(int flag)
+    {
+        m_kept.styleFlag = flag;
+    }
     // These four may be called from any thread.
     /// Counts one up, or starts again from 0.
     void Tally(bool up);
-    int GetTally() const { return m_kept.tally; }
-    void SetSharedValue(int value) { m_kept.sharedValue = value; }
-    int GetSharedValue() const { return m_kept.sharedValue; }
+    int GetTally() const
+    {
+        return m_kept.tally;
+    }
+    void SetSharedValue(int value)
+    {
+        m_kept.sharedValue = value;
+    }
+    int GetSharedValue() const
+    {
+        return m_kept.sharedValue;
+    }
 
     BOOL PreTranslateMessage(MSG* message) override;
 
 protected:
     const MessageMap& GetMessageMap() const override;
-    void PreSubclassWindow() override { SubclassHeader(); }
+    void PreSubclassWindow() override
+    {
+        SubclassHeader();
+    }
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 private:
@@ -227,7 +278,10 @@ private:
     void SubclassHeader();
     int ColumnPadding(int column) const;
     ListRow* RowWithId(RowId id) const;
-    ListRow* FindRow(int item) const { return RowWithId(GetItemData(item)); }
+    ListRow* FindRow(int item) const
+    {
+        return RowWithId(GetItemData(item));
+    }
     Cell* FindCell(int item, int column) const;
     int CountCheckBoxes(bool checked) const;
     void ForgetAllRows();
@@ -243,7 +297,10 @@ private:
     void RefreshPositions();
 
     // XListCtrlPaint.cpp
-    BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+    BOOL OnEraseBkgnd(CDC*)
+    {
+        return TRUE;
+    }
     void OnCustomDraw(NMHDR* header, LRESULT* result);
     LRESULT PaintSurroundings(CDC& dc) const;
     LRESULT PaintRow(CDC& dc, int item);

@@ -10,9 +10,9 @@ constexpr const char* kMoneyAtIndex = "gpMoney_%d";
 constexpr const char* kNumberAtIndex = "gpNum_%d";
 
 /// In the order in which they are stored.
-constexpr WORD SYSTEMTIME::*kTimeFields[] = {
-    &SYSTEMTIME::wYear,   &SYSTEMTIME::wMonth,  &SYSTEMTIME::wDay,          &SYSTEMTIME::wHour,
-    &SYSTEMTIME::wMinute, &SYSTEMTIME::wSecond, &SYSTEMTIME::wMilliseconds, &SYSTEMTIME::wDayOfWeek};
+constexpr WORD SYSTEMTIME::*kTimeFields[] = {&SYSTEMTIME::wYear,         &SYSTEMTIME::wMonth,    &SYSTEMTIME::wDay,
+                                             &SYSTEMTIME::wHour,         &SYSTEMTIME::wMinute,   &SYSTEMTIME::wSecond,
+                                             &SYSTEMTIME::wMilliseconds, &SYSTEMTIME::wDayOfWeek};
 
 CString JoinNumbers(std::span<const int> numbers)
 {
