@@ -203,9 +203,9 @@ void CWnd::SetWindowPos(HWND insertAfter, int x, int y, int width, int height, U
     ::SetWindowPos(m_hWnd, insertAfter, x, y, width, height, flags);
 }
 
-void CWnd::CenterWindow()
+void CWnd::CenterWindow(HWND other)
 {
-    const HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
+    const HWND owner = other ? other : ::GetWindow(m_hWnd, GW_OWNER);
     MONITORINFO monitor{sizeof monitor};
     GetMonitorInfoA(MonitorFromWindow(owner ? owner : m_hWnd, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const CRect work = monitor.rcWork;

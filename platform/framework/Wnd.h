@@ -87,8 +87,8 @@ public:
     CRect ScreenToClient(const RECT& rect) const;
     void MoveWindow(const RECT& rect, bool repaint = true);
     void SetWindowPos(HWND insertAfter, int x, int y, int width, int height, UINT flags);
-    /// Over the owner when that shows, otherwise on the screen; always inside the work area.
-    void CenterWindow();
+    /// Over `other` (by default the owner) when that shows, otherwise on the screen; always inside the work area.
+    void CenterWindow(HWND other = nullptr);
 
     void ShowWindow(int command) { ::ShowWindow(m_hWnd, command); }
     bool IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }

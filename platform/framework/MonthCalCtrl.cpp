@@ -1,0 +1,29 @@
+#include "framework/MonthCalCtrl.h"
+
+#include <commctrl.h>
+
+CMonthCalCtrl::CMonthCalCtrl()
+{
+    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_DATE_CLASSES};
+    InitCommonControlsEx(&classes);
+}
+
+CTime CMonthCalCtrl::GetCurSel() const
+{
+    SYSTEMTIME day{};
+    SendPointer(MCM_GETCURSEL, 0, &day);
+    // East of Greenwich, the first day of 1970 starts before the first moment that there is.
+    return framework::Guarded(CTime(), [&] { return CTime(day.wYear, day.wMonth, day.wDay); });
+}
+
+void CMonthCalCtrl::SetCurSel(CTime day)
+{
+    const SYSTEMTIME parts = day.GetAsSystemTime();
+    SendPointer(MCM_SETCURSEL, 0, &parts);
+}
+
+void CMonthCalCtrl::SetRange(CTime earliest, CTime latest)
+{
+    const SYSTEMTIME bounds[] = {earliest.GetAsSystemTime(), latest.GetAsSystemTime()};
+    SendPointer(MCM_SETRANGE, GDTR_MIN | GDTR_MAX, bounds);
+}
