@@ -4,31 +4,31 @@
 
 namespace
 {
-void RunPainter(CDC& dc, const Canvas& canvas, const Painter& draw)
+void RunPainter(CDC& dc, const PaintStyle& style, const Painter& draw)
 {
     if (!draw)
         return;
     const ScopedDCState state(dc);
     dc.SetBkMode(TRANSPARENT);
     dc.SelectObject(GetStockObject(NULL_BRUSH));
-    if (canvas.font)
-        dc.SelectObject(canvas.font);
+    if (style.font)
+        dc.SelectObject(style.font);
     draw(dc);
 }
 
-void PaintThroughMemory(CDC& target, const Canvas& canvas, const Painter& first, const Painter& second)
+void PaintThroughMemory(CDC& target, const PaintStyle& style, const Painter& first, const Painter& second)
 {
-    target.SetBkColor(canvas.background);
+    target.SetBkColor(style.background);
     CMemDC dc(target);
-    RunPainter(dc, canvas, first);
-    RunPainter(dc, canvas, second);
+    RunPainter(dc, style, first);
+    RunPainter(dc, style, second);
 }
 } // namespace
 
-void PaintBuffered(const CWnd& window, const Canvas& canvas, const Painter& draw)
+void PaintBuffered(const CWnd& window, const PaintStyle& style, const Painter& draw)
 {
     CPaintDC target(&window);
-    PaintThroughMemory(target, canvas, draw, {});
+    PaintThroughMemory(target, style, draw, {});
 }
 
 void BackBuffer::Invalidate(CWnd& window)
@@ -37,35 +37,35 @@ void BackBuffer::Invalidate(CWnd& window)
     window.Invalidate(false);
 }
 
-void BackBuffer::Paint(const CWnd& window, const Canvas& canvas, const Painter& still, const Painter& overlay)
+void BackBuffer::Paint(const CWnd& window, const PaintStyle& style, const Painter& still, const Painter& overlay)
 {
     CPaintDC target(&window);
-    Paint(target, window.GetClientRect(), canvas, still, overlay);
+    Paint(target, window.GetClientRect(), style, still, overlay);
 }
 
-void BackBuffer::Paint(CDC& target, const CRect& client, const Canvas& canvas, const Painter& still,
+void BackBuffer::Paint(CDC& target, const CRect& client, const PaintStyle& style, const Painter& still,
                        const Painter& overlay)
 {
     CRect needed;
     if (!needed.IntersectRect(target.GetClipBox(), client))
         return;
-    if (!UpdateStill(target, client, needed, canvas, still))
-        return PaintThroughMemory(target, canvas, still, overlay);
+    if (!UpdateStill(target, client, needed, style, still))
+        return PaintThroughMemory(target, style, still, overlay);
 
     if (overlay && (m_frame.GetArea() == m_still.GetArea() || m_frame.Cover(target, m_still.GetArea())))
     {
         m_frame.BitBlt(needed, m_still, needed.TopLeft());
-        RunPainter(m_frame, canvas, overlay);
+        RunPainter(m_frame, style, overlay);
         target.BitBlt(needed, m_frame, needed.TopLeft());
     }
     else
     {
         target.BitBlt(needed, m_still, needed.TopLeft());
-        RunPainter(target, canvas, overlay);
+        RunPainter(target, style, overlay);
     }
 }
 
-bool BackBuffer::UpdateStill(HDC target, const CRect& client, const CRect& needed, const Canvas& canvas,
+bool BackBuffer::UpdateStill(HDC target, const CRect& client, const CRect& needed, const PaintStyle& style,
                              const Painter& still)
 {
     // The picture covers what has been visible since the window got this size.
@@ -84,8 +84,8 @@ bool BackBuffer::UpdateStill(HDC target, const CRect& client, const CRect& neede
     }
     if (m_stale)
     {
-        m_still.FillSolidRect(area, canvas.background);
-        RunPainter(m_still, canvas, still);
+        m_still.FillSolidRect(area, style.background);
+        RunPainter(m_still, style, still);
         m_stale = false;
     }
     return true;

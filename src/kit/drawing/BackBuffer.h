@@ -6,7 +6,7 @@
 
 /// How a painter finds its context: filled with the background, and with this font, the null brush and transparent
 /// text. Whatever the painter selects or clips is put back after it.
-struct Canvas
+struct PaintStyle
 {
     COLORREF background;
     HFONT font = nullptr;
@@ -16,15 +16,11 @@ struct Canvas
 using Painter = std::function<void(CDC&)>;
 
 /// The whole WM_PAINT handler of a self-drawn window that keeps no picture.
-void PaintBuffered(const CWnd& window, const Canvas& canvas, const Painter& draw);
+void PaintBuffered(const CWnd& window, const PaintStyle& style, const Painter& draw);
 
 /// Keeps a chart's still picture between paints, so that a pointer move costs only the overlay.
 ///
-///     void MyUnit::OnPaint()
-///     {
-///         m_buffer.Paint(*this, {m_clrBack, m_font}, [&](CDC& dc) { DrawChart(dc); }, [&](CDC& dc) {
-///         DrawCrosshair(dc); });
-///     }
+///     m_buffer.Paint(*this, {m_clrBack, m_font}, [&](CDC& dc) { DrawChart(dc); }, [&](CDC& dc) { DrawCursor(dc); });
 ///
 /// When data, layout or colours change, call `Invalidate` here; when only the overlay does, invalidate the window.
 class BackBuffer
@@ -36,14 +32,15 @@ public:
     void Invalidate(CWnd& window);
 
     /// The whole WM_PAINT handler.
-    void Paint(const CWnd& window, const Canvas& canvas, const Painter& still, const Painter& overlay = {});
+    void Paint(const CWnd& window, const PaintStyle& style, const Painter& still, const Painter& overlay = {});
     /// The same into the clip box of any context.
-    void Paint(CDC& target, const CRect& client, const Canvas& canvas, const Painter& still,
+    void Paint(CDC& target, const CRect& client, const PaintStyle& style, const Painter& still,
                const Painter& overlay = {});
 
 private:
     /// Makes the still picture current and large enough for `needed`. False when memory is short.
-    bool UpdateStill(HDC target, const CRect& client, const CRect& needed, const Canvas& canvas, const Painter& still);
+    bool UpdateStill(HDC target, const CRect& client, const CRect& needed, const PaintStyle& style,
+                     const Painter& still);
 
     OffscreenDC m_still;
     OffscreenDC m_frame; ///< the still picture with the overlay on it

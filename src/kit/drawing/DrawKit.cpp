@@ -27,6 +27,6 @@ void DrawKit::DrawBitmapRes(CDC& dc, int x, int y, UINT id)
 
 bool DrawKit::DrawImage(CDC& dc, int x, int y, int width, int height, int number) const
 {
-    const Image* const icon = m_images->Find(number);
+    const PngImage* const icon = m_images->Find(number);
     return icon && icon->Draw(dc, {x, y}, {width > 0 ? width : icon->size.cx, height > 0 ? height : icon->size.cy});
 }

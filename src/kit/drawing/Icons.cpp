@@ -23,7 +23,7 @@ Microsoft::WRL::ComPtr<IStream> OpenResource(HMODULE module, int id, const char*
 }
 } // namespace
 
-bool Image::Draw(HDC dc, CPoint at, CSize drawnSize) const
+bool PngImage::Draw(HDC dc, CPoint at, CSize drawnSize) const
 {
     // GDI+ only reads the pixels.
     auto* const pixels = reinterpret_cast<BYTE*>(const_cast<std::uint32_t*>(argb.data()));
@@ -37,7 +37,7 @@ bool Image::Draw(HDC dc, CPoint at, CSize drawnSize) const
     return graphics.DrawImage(&bitmap, Gdiplus::Rect(at.x, at.y, drawnSize.cx, drawnSize.cy)) == Gdiplus::Ok;
 }
 
-std::optional<Image> LoadPngResource(HMODULE module, int id, const char* type)
+std::optional<PngImage> LoadPngResource(HMODULE module, int id, const char* type)
 {
     const auto stream = OpenResource(module, id, type);
     if (!stream)
@@ -47,7 +47,7 @@ std::optional<Image> LoadPngResource(HMODULE module, int id, const char* type)
         return std::nullopt;
 
     const Gdiplus::Rect whole(0, 0, static_cast<int>(bitmap.GetWidth()), static_cast<int>(bitmap.GetHeight()));
-    Image image{{whole.Width, whole.Height}, std::vector<std::uint32_t>(bitmap.GetWidth() * bitmap.GetHeight())};
+    PngImage image{{whole.Width, whole.Height}, std::vector<std::uint32_t>(bitmap.GetWidth() * bitmap.GetHeight())};
     Gdiplus::BitmapData copy{.Stride = whole.Width * kBytesPerPixel, .Scan0 = image.argb.data()};
     constexpr UINT kReadIntoOwnBuffer = Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf;
     if (bitmap.LockBits(&whole, kReadIntoOwnBuffer, PixelFormat32bppARGB, &copy) != Gdiplus::Ok)
@@ -65,12 +65,12 @@ std::shared_ptr<IconSet> IconSet::Share()
     return set;
 }
 
-const Image* IconSet::Find(int number)
+const PngImage* IconSet::Find(int number)
 {
     if (number < kIconList || number > kIconEye)
         return nullptr;
     const int index = number - kIconList;
-    std::optional<Image>& image = m_images[index];
+    std::optional<PngImage>& image = m_images[index];
     if (!image)
         image = LoadPngResource(AfxGetResourceHandle(), IDR_ICON_LIST + index, "PNG");
     return image ? &*image : nullptr;

@@ -21,7 +21,7 @@ enum IconNumber
 };
 
 /// A decoded picture. It holds no GDI+ object: GDI+ is the host's, and may be stopped before the picture goes.
-struct Image
+struct PngImage
 {
     CSize size;
     std::vector<std::uint32_t> argb; ///< rows from the top
@@ -30,7 +30,7 @@ struct Image
 };
 
 /// Empty when the resource is missing or cannot be decoded, as while GDI+ is not running.
-std::optional<Image> LoadPngResource(HMODULE module, int id, const char* type);
+std::optional<PngImage> LoadPngResource(HMODULE module, int id, const char* type);
 
 /// The icons of all the kits, each decoded when it is first asked for.
 class IconSet
@@ -40,8 +40,8 @@ public:
     static std::shared_ptr<IconSet> Share();
 
     /// Null when there is no such icon.
-    const Image* Find(int number);
+    const PngImage* Find(int number);
 
 private:
-    std::array<std::optional<Image>, kIconEye - kIconList + 1> m_images;
+    std::array<std::optional<PngImage>, kIconEye - kIconList + 1> m_images;
 };
