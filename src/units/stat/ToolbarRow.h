@@ -1,0 +1,37 @@
+#pragma once
+
+#include "UnitWnd.h"
+
+/// Lays the items of a toolbar row out from left to right. Distances are design sizes.
+class ToolbarRow
+{
+public:
+    static constexpr int kHeight = 22;
+    static constexpr int kMargin = 5;
+
+    ToolbarRow(const CUnitWnd& unit, int top) : m_unit(unit), m_last(0, top, 0, top + unit.Scale(kHeight)) {}
+
+    /// Both edges are measured from the right edge of the item before.
+    CRect Next(int left, int right)
+    {
+        m_last.SetRect(m_last.right + m_unit.Scale(left), m_last.top, m_last.right + m_unit.Scale(right),
+                       m_last.bottom);
+        return m_last;
+    }
+
+    /// The place of the help button in a unit of this width.
+    CRect HelpButton(int width) const
+    {
+        return {width - m_unit.Scale(45), m_last.top, width - m_unit.Scale(kMargin), m_last.bottom};
+    }
+
+private:
+    const CUnitWnd& m_unit;
+    CRect m_last;
+};
+
+/// From the left edge of `first` to the right edge of `last`.
+constexpr CRect SpanOf(const CRect& first, const CRect& last)
+{
+    return {first.left, last.top, last.right, last.bottom};
+}
