@@ -40,11 +40,11 @@ void CDateDlg::OnOK()
     EndDialog(IDOK);
 }
 
-std::optional<DateRange> AskForRangeEnd(DateRange range, bool first)
+std::optional<TimeRange> AskForRangeEnd(TimeRange range, bool first)
 {
     CDateDlg dialog(first ? range.first : range.second);
     if (dialog.DoModal() != IDOK)
         return std::nullopt;
     const CTime kept = first ? range.second : range.first;
-    return DateRange{std::min(kept, dialog.GetDate()), std::max(kept, dialog.GetDate())};
+    return TimeRange{std::min(kept, dialog.GetDate()), std::max(kept, dialog.GetDate())};
 }

@@ -26,7 +26,7 @@ private:
     HWND m_centreOn;
 };
 
-struct DateRange
+struct TimeRange
 {
     CTime first;
     CTime second;
@@ -34,4 +34,4 @@ struct DateRange
 
 /// Asks for a new first or second day of `range`. A day beyond the other end changes places with it, so that the range
 /// stays in order. Empty when the user cancels.
-std::optional<DateRange> AskForRangeEnd(DateRange range, bool first);
+std::optional<TimeRange> AskForRangeEnd(TimeRange range, bool first);

@@ -4,12 +4,12 @@ namespace
 {
 constexpr int kSeparatorWidth = 10;
 
-std::optional<DateRange> AskForSingleDate(DateRange range)
+std::optional<TimeRange> AskForSingleDate(TimeRange range)
 {
     CDateDlg dialog(range.first);
     if (dialog.DoModal() != IDOK)
         return std::nullopt;
-    return DateRange{dialog.GetDate(), range.second};
+    return TimeRange{dialog.GetDate(), range.second};
 }
 } // namespace
 
@@ -29,7 +29,7 @@ void UCTimer::SetTime(CTime time, Part part)
     Invalidate();
 }
 
-void UCTimer::SetRange(DateRange range)
+void UCTimer::SetRange(TimeRange range)
 {
     m_range = range;
     Invalidate();

@@ -26,8 +26,8 @@ public:
 
     CTime GetTime(Part part = kFirst) const { return IsSecond(part) ? m_range.second : m_range.first; }
     void SetTime(CTime time, Part part = kFirst);
-    DateRange GetRange() const { return m_range; }
-    void SetRange(DateRange range);
+    TimeRange GetRange() const { return m_range; }
+    void SetRange(TimeRange range);
 
     /// A locked field is greyed and ignores presses.
     void SetLocked(bool locked);
@@ -50,7 +50,7 @@ private:
     COLORREF TextColor() const { return m_bLocked ? Palette().disabledText : Palette().text; }
 
     Mode m_nMode;
-    DateRange m_range{CTime::Now(), CTime::Now()};
+    TimeRange m_range{CTime::Now(), CTime::Now()};
     bool m_bLocked = false;
     Part m_nHot = kNoPart;
     CRect m_rcFirst;

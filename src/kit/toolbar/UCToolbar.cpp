@@ -22,7 +22,7 @@ UCEdit& UCToolbar::AddEdit(UINT id, const RECT& rc, bool integerOnly, double val
     return edit;
 }
 
-UCTimer& UCToolbar::AddDateRange(UINT id, const RECT& rc, DateRange range, bool locked)
+UCTimer& UCToolbar::AddDateRange(UINT id, const RECT& rc, TimeRange range, bool locked)
 {
     UCTimer& dates = Add<UCTimer>(id, rc, UCTimer::kDateRange);
     dates.SetRange(range);

@@ -39,7 +39,7 @@ public:
     UCBtn& AddButton(UINT id, const RECT& rc, const CString& caption) { return Add<UCBtn>(id, rc, caption); }
     UCCheckBox& AddCheckBox(UINT id, const RECT& rc, const CString& caption, bool checked);
     UCEdit& AddEdit(UINT id, const RECT& rc, bool integerOnly, double value);
-    UCTimer& AddDateRange(UINT id, const RECT& rc, DateRange range, bool locked);
+    UCTimer& AddDateRange(UINT id, const RECT& rc, TimeRange range, bool locked);
 
     /// `items` is any range of texts.
     template <class Items>
