@@ -66,5 +66,5 @@ build() {
     say "Building $preset"
     local quiet=()
     [[ -t 1 ]] || quiet=(--quiet)
-    ninja -C "$folder" -j "$JOBS" "${quiet[@]}" "$@"
+    ninja -C "$folder" -j "$JOBS" -k 0 "${quiet[@]}" "$@"
 }

@@ -13,8 +13,11 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe,winemenubuilder.exe=d"
 export WINEARCH=win64
 
-# Wine takes code page 936 from the locale's name. The locale need not be installed, but shells complain when it is
-# not, so only Wine is given it: by the `wine` of scripts/lib/bin.
+# Wine takes code page 936 from the locale's name, and the encoding of file names from its contents. Few machines have
+# zh_CN.UTF-8, so the C library's own UTF-8 locale is offered under that name, by the `wine` of scripts/lib/bin.
+export QVN_LOCALES=$WINE_HOME/locales
+mkdir -p "$QVN_LOCALES"
+[[ -e $QVN_LOCALES/zh_CN.UTF-8 ]] || ln -sfn /usr/lib/locale/C.utf8 "$QVN_LOCALES/zh_CN.UTF-8"
 export QVN_WINE=${QVN_WINE:-$(command -v wine || echo /usr/bin/wine)}
 export PATH=$ROOT/scripts/lib/bin:$PATH
 
@@ -38,7 +41,6 @@ make_template_prefix() (
 # Sets WINEPREFIX to the first prefix that no running script holds, and holds it.
 claim_prefix() {
     local number=0 lock
-    mkdir -p "$WINE_HOME"
     make_template_prefix
     while exec {lock}>"$WINE_HOME/$number.lock" && ! flock -n "$lock"; do
         exec {lock}>&-
