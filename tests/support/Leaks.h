@@ -1,0 +1,18 @@
+/// Counts of what the process holds. Caches fill on first use, so do the thing once before taking the first count.
+#pragma once
+
+#include <cstddef>
+
+namespace test
+{
+
+/// Live pens, brushes, fonts, bitmaps, regions and DCs. (GetGuiResources always answers 0 under Wine.)
+int GdiObjectCount();
+
+/// This thread's windows: top-level, child and message-only.
+int WindowCount();
+
+/// The bytes allocated from all heaps, which `new` and `malloc` of every module use.
+std::size_t HeapBytesInUse();
+
+} // namespace test

@@ -1,0 +1,72 @@
+#include "support/TestWindow.h"
+
+#include "support/Input.h"
+#include "support/Pump.h"
+
+namespace test
+{
+namespace
+{
+
+constexpr char kClassName[] = "QvnTestWindow";
+constexpr POINT kTopLevelOrigin = {40, 40};
+
+} // namespace
+
+TestWindow::TestWindow(int width, int height)
+{
+    real::MoveAway();
+    // Without a frame the window manager leaves it alone, so its place, size and focus hold from the start.
+    Create(nullptr, WS_POPUP,
+           {kTopLevelOrigin.x, kTopLevelOrigin.y, kTopLevelOrigin.x + width, kTopLevelOrigin.y + height});
+    SetForegroundWindow(m_window);
+    Pump();
+}
+
+TestWindow::TestWindow(HWND parent, const RECT& rect)
+{
+    Create(parent, WS_CHILD | WS_CLIPSIBLINGS, rect);
+}
+
+TestWindow::~TestWindow()
+{
+    if (m_window)
+        DestroyWindow(m_window);
+}
+
+void TestWindow::Resize(int width, int height)
+{
+    SetWindowPos(m_window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+}
+
+void TestWindow::Create(HWND parent, DWORD style, const RECT& rect)
+{
+    const WNDCLASSA windowClass{.style = CS_DBLCLKS,
+                                .lpfnWndProc = Procedure,
+                                .hInstance = GetModuleHandleA(nullptr),
+                                .hCursor = LoadCursor(nullptr, IDC_ARROW),
+                                .hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)),
+                                .lpszClassName = kClassName};
+    RegisterClassA(&windowClass);
+    m_window = CreateWindowA(kClassName, "", style | WS_CLIPCHILDREN, rect.left, rect.top, rect.right - rect.left,
+                             rect.bottom - rect.top, parent, nullptr, windowClass.hInstance, nullptr);
+    SetWindowLongPtrA(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    ShowWindow(m_window, SW_SHOW);
+}
+
+LRESULT CALLBACK TestWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (auto* self = reinterpret_cast<TestWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA)))
+    {
+        if (message == WM_COMMAND || message >= WM_USER)
+            self->received.push_back({message, wParam, lParam});
+        if (message == WM_NCDESTROY)
+            self->m_window = nullptr;
+        if (const auto result = self->onMessage ? self->onMessage(message, wParam, lParam) : std::nullopt)
+            return *result;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+} // namespace test
