@@ -1,5 +1,7 @@
 #include "support/Intercept.h"
 
+#include "support/PeImage.h"
+
 #include <cstring>
 #include <map>
 #include <string>
@@ -21,12 +23,6 @@ std::map<std::string, Redirection, std::less<>>& Redirections()
     return redirections;
 }
 
-template <typename T>
-T* At(HMODULE module, ULONGLONG offset)
-{
-    return reinterpret_cast<T*>(reinterpret_cast<BYTE*>(module) + offset);
-}
-
 void Redirect(BYTE* slot, const Redirection& to)
 {
     if (std::memcmp(slot, &to.thunk, sizeof to.thunk) == 0)
@@ -40,9 +36,8 @@ void Redirect(BYTE* slot, const Redirection& to)
 
 void RedirectImportsOf(HMODULE module)
 {
-    const auto* headers = At<IMAGE_NT_HEADERS>(module, At<IMAGE_DOS_HEADER>(module, 0)->e_lfanew);
-    const DWORD imports = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
-    for (const auto* library = At<IMAGE_IMPORT_DESCRIPTOR>(module, imports); library->Name != 0; ++library)
+    const auto* library = Directory<IMAGE_IMPORT_DESCRIPTOR>(module, IMAGE_DIRECTORY_ENTRY_IMPORT);
+    for (; library->Name != 0; ++library)
     {
         // The linker aligns these tables to four bytes only.
         const auto* names = At<BYTE>(module, library->OriginalFirstThunk);
