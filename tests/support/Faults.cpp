@@ -69,7 +69,7 @@ bool UnwindToCaller(CONTEXT& context)
         context.Rip = *reinterpret_cast<const DWORD64*>(context.Rsp);
         context.Rsp += sizeof(DWORD64);
     }
-    return ModuleAt(context.Rip) != nullptr;
+    return context.Rip != 0 && ModuleAt(context.Rip) != nullptr;
 }
 
 void ReportAndExit(const char* what, CONTEXT context)
