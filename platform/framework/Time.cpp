@@ -2,26 +2,47 @@
 
 #include "framework/Exception.h"
 
+#include <bit>
+#include <cstdint>
+
+// Local time is Windows' own, as in the date controls: the C library would obey a TZ variable instead.
+
 namespace
 {
-constexpr int kBaseYear = 1900;
+constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 3000;
+constexpr __time64_t kLastTime = 32535215999;
+
+constexpr std::int64_t kTicksPerSecond = 10'000'000;
+constexpr std::int64_t kSecondsFrom1601To1970 = 11'644'473'600;
+
+bool ToSeconds(const SYSTEMTIME& parts, __time64_t& seconds)
+{
+    FILETIME ticks{};
+    const bool valid = SystemTimeToFileTime(&parts, &ticks);
+    seconds = std::bit_cast<std::int64_t>(ticks) / kTicksPerSecond - kSecondsFrom1601To1970;
+    return valid;
+}
+
+bool ToParts(__time64_t seconds, SYSTEMTIME& parts)
+{
+    const auto ticks = std::bit_cast<FILETIME>((seconds + kSecondsFrom1601To1970) * kTicksPerSecond);
+    return FileTimeToSystemTime(&ticks, &parts);
+}
 } // namespace
 
 CTime::CTime(int year, int month, int day, int hour, int minute, int second)
 {
-    if (year < kBaseYear || month < 1 || month > 12 || day < 1 || day > 31)
+    if (year < kFirstYear || month < 1 || month > 12 || day < 1 || day > 31)
         throw CException(E_FAIL, "date out of range");
 
-    std::tm parts{.tm_sec = second,
-                  .tm_min = minute,
-                  .tm_hour = hour,
-                  .tm_mday = day,
-                  .tm_mon = month - 1,
-                  .tm_year = year - kBaseYear,
-                  .tm_isdst = -1};
-    m_time = year <= kLastYear ? _mktime64(&parts) : -1;
-    if (m_time < 0)
+    const SYSTEMTIME firstOfMonth{.wYear = static_cast<WORD>(year), .wMonth = static_cast<WORD>(month), .wDay = 1};
+    const __time64_t intoMonth = (day - 1) * CTimeSpan::kSecondsPerDay + (hour * 60LL + minute) * 60 + second;
+    __time64_t monthStart = 0;
+    SYSTEMTIME local;
+    SYSTEMTIME universal;
+    if (year > kLastYear || !ToSeconds(firstOfMonth, monthStart) || !ToParts(monthStart + intoMonth, local) ||
+        !TzSpecificLocalTimeToSystemTime(nullptr, &local, &universal) || !ToSeconds(universal, m_time) || m_time < 0)
         throw CException(E_INVALIDARG, "date has no local time");
 }
 
@@ -31,16 +52,12 @@ CTime::CTime(const SYSTEMTIME& time) : CTime(time.wYear, time.wMonth, time.wDay,
 
 SYSTEMTIME CTime::GetAsSystemTime() const
 {
-    std::tm parts{};
-    if (m_time < 0 || _localtime64_s(&parts, &m_time) != 0)
+    SYSTEMTIME universal;
+    SYSTEMTIME local;
+    if (m_time < 0 || m_time > kLastTime || !ToParts(m_time, universal) ||
+        !SystemTimeToTzSpecificLocalTime(nullptr, &universal, &local))
         return {};
-    return {.wYear = static_cast<WORD>(parts.tm_year + kBaseYear),
-            .wMonth = static_cast<WORD>(parts.tm_mon + 1),
-            .wDayOfWeek = static_cast<WORD>(parts.tm_wday),
-            .wDay = static_cast<WORD>(parts.tm_mday),
-            .wHour = static_cast<WORD>(parts.tm_hour),
-            .wMinute = static_cast<WORD>(parts.tm_min),
-            .wSecond = static_cast<WORD>(parts.tm_sec)};
+    return local;
 }
 
 int CTime::GetYmd() const
