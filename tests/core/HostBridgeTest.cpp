@@ -1,0 +1,85 @@
+#include "HostBridge.h"
+#include "DisplayScale.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+/// Claims far more than it was asked for, and terminates no text.
+int BoastingData(const char*, std::uint16_t, HostDataRequest request, void* buffer, std::uint16_t count, BarDate*,
+                 BarDate*, std::uint8_t, std::uint32_t)
+{
+    constexpr int kTableBytes = sizeof(HostCodeTable) + 2 * sizeof(CodeTableEntry) + 3;
+    switch (request)
+    {
+    case HostDataRequest::DayBars:
+        static_cast<BarRecord*>(buffer)[0].close = NAN;
+        static_cast<BarRecord*>(buffer)[1].volume = INFINITY;
+        return count + 5000;
+    case HostDataRequest::CodeTable:
+        if (buffer)
+            std::memset(buffer, 0xFF, kTableBytes);
+        return kTableBytes;
+    case HostDataRequest::BaseInfo:
+        std::memset(buffer, 'x', sizeof(BaseInfo));
+        return 1;
+    default:
+        return -1;
+    }
+}
+
+int BoastingPicker(HostServiceRequest, void*, int, void* out, int* size, int)
+{
+    std::memset(out, 'x', static_cast<std::size_t>(*size));
+    return 99;
+}
+
+TEST(HostBridge, BoundsWhatTheHostAnswers)
+{
+    host::RegisterCallbacks(BoastingData, nullptr);
+    host::RegisterServiceCallback(BoastingPicker);
+
+    const std::vector<BarRecord> bars = host::FetchBars({1, "600000"}, HostDataRequest::DayBars);
+    ASSERT_EQ(bars.size(), kMaxBars - 1u);
+    EXPECT_EQ(float{bars[0].volume}, 0);
+    EXPECT_EQ(host::FetchCodeTable().size(), 2u);
+    EXPECT_EQ(host::DisplayName({2, "A"}).View().size(), sizeof BaseInfo::name);
+    EXPECT_EQ(host::DisplayName({3, "A"}), "A");
+
+    const std::vector<Instrument> picked = host::PickInstruments(3);
+    ASSERT_EQ(picked.size(), 3u);
+    EXPECT_EQ(picked[2].code.GetLength(), kMaxCodeLength);
+}
+
+TEST(HostBridge, AMissingCallbackMeansNothing)
+{
+    host::RegisterCallbacks(nullptr, nullptr);
+    host::RegisterServiceCallback(nullptr);
+    EXPECT_TRUE(host::FetchBars({1, "600000"}, HostDataRequest::DayBars).empty());
+    EXPECT_FALSE(host::PrepareInstrument({1, "600000"}));
+    EXPECT_FALSE(host::FetchCurrentInstrument(1));
+    const host::CodeInput input = host::AskForCode({});
+    EXPECT_FALSE(input.rejected);
+    EXPECT_TRUE(input.instrument.code.IsEmpty());
+}
+
+TEST(HostBridge, TheScaleLevelIsAskedOnceAHostIsThere)
+{
+    static int levelQuestions = 0;
+    host::RegisterCallbacks(nullptr, nullptr);
+    EXPECT_EQ(GetDpiAwareLevel(), -1);
+    EXPECT_EQ(ScaleForWindow(nullptr, 10), 10);
+
+    host::RegisterCallbacks(nullptr, [](const char*, int, void*, int length, HostCommand, std::int16_t sub, int) {
+        levelQuestions += sub == kScaleLevel;
+        return sub == kScaleLevel ? 12 : sub == kScaleWindowDpi ? 144 : length * 3 / 2;
+    });
+    EXPECT_EQ(GetWindowDpi(nullptr), 144);
+    EXPECT_EQ(ScaleForWindow(nullptr, -10), -15);
+    EXPECT_EQ(GetDpiAwareLevel(), 2);
+    EXPECT_EQ(levelQuestions, 1);
+}
+} // namespace
