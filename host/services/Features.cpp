@@ -2,6 +2,7 @@
 
 #include "services/Commands.h"
 #include "services/MarketRequests.h"
+#include "services/NeeqCompanies.h"
 #include "services/Prompts.h"
 #include "services/Services.h"
 
@@ -13,6 +14,7 @@ void AddFeatures(Services& services)
     HandleMarketRequests(services);
     HandleCommands(services);
     HandlePrompts(services);
+    services.Add<NeeqCompanies>();
 }
 
 } // namespace qvnhost

@@ -1,5 +1,7 @@
 #include "ToolDispatcher.h"
 
+#include "screener/DlgSbXGQ.h"
+
 int ShowTool(ShowGNType type, const ToolRequest& request)
 {
     static_cast<void>(request);
@@ -18,7 +20,8 @@ int ShowTool(ShowGNType type, const ToolRequest& request)
     case ShowGNType::CustomInstruments:
         return 0;
     case ShowGNType::Screener:
-        return 0;
+        CDlgSbXGQ().DoModal();
+        return 1;
     case ShowGNType::FileCheck:
         return 0;
     case ShowGNType::OptionModel:
