@@ -1,0 +1,109 @@
+#include "Basket.h"
+
+#include "Store.h"
+#include "Utilities.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+bool LacksShareCapital(const Instrument& instrument)
+{
+    constexpr float kLeast = 0.0001f;
+    // A host that has nothing to say leaves the answer zeroed.
+    const std::optional<BaseInfo> info = host::FetchBaseInfo(instrument);
+    return info && info->name[0] && info->shareCapital < kLeast && info->shareCapital2 < kLeast &&
+           info->shareCapital3 < kLeast;
+}
+} // namespace
+
+bool IsUsableWeight(float weight)
+{
+    return std::isfinite(weight) && weight >= kMinWeight;
+}
+
+CString FormatWeight(float weight)
+{
+    return FormatText("%.2f", weight);
+}
+
+float ReadWeight(const char* text)
+{
+    return std::strtof(text, nullptr);
+}
+
+Instrument InstrumentOf(const LocalIndexStock& stock)
+{
+    return {stock.market, CString::FromField(stock.code)};
+}
+
+Basket Basket::FetchOfIndex(int index)
+{
+    LocalIndexStockList list{};
+    host::CallInstrumentStore(store::Op::IndexConstituents, nullptr, index, &list);
+    const std::unique_ptr<LocalIndexStock, decltype(&std::free)> array(list.stocks, std::free);
+    const int count = list.capacity > 0 ? std::min(+list.count, +list.capacity) : list.count;
+
+    Basket basket;
+    if (array && count > 0)
+        basket.m_stocks.assign(array.get(), array.get() + count);
+    for (const LocalIndexStock& stock : basket.m_stocks)
+        basket.m_members.insert(InstrumentOf(stock));
+    return basket;
+}
+
+bool Basket::Add(const Instrument& instrument, float weight)
+{
+    LocalIndexStock stock{.market = instrument.market, .weight = weight};
+    instrument.code.CopyToField(stock.code);
+    Instrument member = InstrumentOf(stock);
+    if (m_members.contains(member))
+        return false;
+    m_stocks.push_back(stock);
+    m_members.insert(std::move(member));
+    return true;
+}
+
+bool Basket::AddPicks(std::span<const Instrument> picks)
+{
+    bool doubtful = false;
+    for (const Instrument& pick : picks)
+    {
+        if (IsIndexCode(pick.code, static_cast<short>(pick.market)))
+            doubtful = true;
+        if (!store::IndexCodeExists(pick.code, store::kNoIndex) && Add(pick) && LacksShareCapital(pick))
+            doubtful = true;
+    }
+    return doubtful;
+}
+
+void Basket::Remove(int index)
+{
+    m_members.extract(InstrumentOf(m_stocks.at(index)));
+    m_stocks.erase(m_stocks.begin() + index);
+}
+
+void Basket::Sort(SortKey key)
+{
+    struct Keyed
+    {
+        std::pair<bool, CString> unknownThenText;
+        LocalIndexStock stock;
+    };
+
+    std::vector<Keyed> keyed;
+    keyed.reserve(m_stocks.size());
+    for (const LocalIndexStock& stock : m_stocks)
+    {
+        const Instrument instrument = InstrumentOf(stock);
+        std::optional<CString> text = host::FetchName(instrument);
+        if (text && key == SortKey::Code)
+            text = instrument.code;
+        keyed.push_back({{!text, text.value_or("")}, stock});
+    }
+    std::ranges::stable_sort(keyed, {}, &Keyed::unknownThenText);
+    std::ranges::transform(keyed, m_stocks.begin(), &Keyed::stock);
+}
