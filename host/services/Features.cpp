@@ -1,6 +1,7 @@
 #include "services/Features.h"
 
 #include "services/Commands.h"
+#include "services/CustomInstrumentStore.h"
 #include "services/MarketRequests.h"
 #include "services/NeeqCompanies.h"
 #include "services/Prompts.h"
@@ -15,6 +16,7 @@ void AddFeatures(Services& services)
     HandleCommands(services);
     HandlePrompts(services);
     services.Add<NeeqCompanies>();
+    services.Add<CustomInstrumentStore>();
 }
 
 } // namespace qvnhost

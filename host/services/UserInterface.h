@@ -2,6 +2,7 @@
 
 #include "services/Instrument.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
 
     /// Lets the user type a code; empty when cancelled.
     virtual std::string AskForCode(const CodeInputBlock&) { return {}; }
+
+    /// Empty when cancelled.
+    virtual std::optional<bool> AskYesOrNo(const std::string&) { return {}; }
 
     /// Tells the user what the library has just asked for.
     virtual void ShowStatus(const std::string&) {}

@@ -76,6 +76,12 @@ std::string MainFrame::AskForCode(const CodeInputBlock& place)
     return RunCodeInput(m_terminal, DialogOwner(), place);
 }
 
+std::optional<bool> MainFrame::AskYesOrNo(const std::string& question)
+{
+    const int answer = MessageBoxA(DialogOwner(), question.c_str(), "QvnHost", MB_YESNOCANCEL | MB_ICONQUESTION);
+    return answer == IDYES || answer == IDNO ? std::optional(answer == IDYES) : std::nullopt;
+}
+
 void MainFrame::ShowStatus(const std::string& text)
 {
     m_status = text;

@@ -41,6 +41,7 @@ public:
 
     std::vector<const Instrument*> PickInstruments(std::size_t most) override;
     std::string AskForCode(const CodeInputBlock& place) override;
+    std::optional<bool> AskYesOrNo(const std::string& question) override;
     void ShowStatus(const std::string& text) override;
     void OnCurrentInstrumentChanged() override;
 

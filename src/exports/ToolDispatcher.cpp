@@ -1,10 +1,10 @@
 #include "ToolDispatcher.h"
 
+#include "InstrumentTool.h"
 #include "screener/DlgSbXGQ.h"
 
 int ShowTool(ShowGNType type, const ToolRequest& request)
 {
-    static_cast<void>(request);
     switch (type)
     {
     case ShowGNType::Assistant:
@@ -18,7 +18,7 @@ int ShowTool(ShowGNType type, const ToolRequest& request)
     case ShowGNType::PointFigure:
         return 0;
     case ShowGNType::CustomInstruments:
-        return 0;
+        return ShowInstrumentManager(request);
     case ShowGNType::Screener:
         CDlgSbXGQ().DoModal();
         return 1;
