@@ -48,8 +48,9 @@ CString FormatBasket(const Basket& basket)
     CString text;
     for (const LocalIndexStock& stock : basket.Stocks())
     {
-        text += FormatText("%d,%s,%s\r\n", static_cast<std::int16_t>(stock.market), InstrumentOf(stock).code.GetString(),
-                           FormatWeight(UsableOrDefault(stock.weight)).GetString());
+        text +=
+            FormatText("%d,%s,%s\r\n", static_cast<std::int16_t>(stock.market), InstrumentOf(stock).code.GetString(),
+                       FormatWeight(UsableOrDefault(stock.weight)).GetString());
     }
     return text;
 }

@@ -9,9 +9,9 @@
 namespace
 {
 /// A text's position is the value that the record stores.
-constexpr const char* kWeightTypes[] = {"流通股本加权", "流通股本分级靠档", "总股本加权",
+constexpr const char* kWeightTypes[] = {"流通股本加权",     "流通股本分级靠档",     "总股本加权",
                                         "价格权重(不复权)", "价格权重(等比前复权)", "价格权重(等比后复权)",
-                                        "同等权重", "总股本加权(收益)", "自定义权重"};
+                                        "同等权重",         "总股本加权(收益)",     "自定义权重"};
 
 constexpr int kDefaultBaseDate = 20080808;
 constexpr int kEarliestBaseDate = 19801219;

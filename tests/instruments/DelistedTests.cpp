@@ -7,7 +7,7 @@ using DelistedTest = ManagerTest;
 
 TEST_F(DelistedTest, ABindingFromTheReferenceListReachesTheHostInItsLayout)
 {
-    WriteBytes(services.Folder().user + "hq_cache\\pttab.dat",
+    WriteBytes(folders.user + "hq_cache\\pttab.dat",
                "0,000003,甲\r\n\r\n  \r\n1,600001\r\n,600002,乙\r\n2,8000001,*ST丙丁戊\n 1,600003,己庚 ");
     InManager(kDelistedPage, [&](HWND page) {
         ExpectDialog("退市品种设置", [&](HWND dialog) {

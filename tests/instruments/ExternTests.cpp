@@ -54,12 +54,12 @@ TEST_F(ExternTest, AnEditKeepsReservedBytesAndTheDecimalsThatTheHostDoesNotKnow)
     Stored().externals[0] = expected;
     EXPECT_EQ(acceptFirst(), Bytes::Of(expected));
 
-    services.GetMarket().Add({.market = 0, .code = "397001", .name = "现货黄金", .decimals = 1});
+    host.services.GetMarket().Add({.market = 0, .code = "397001", .name = "现货黄金", .decimals = 1});
     Stored().externals[0].separator = 99;
     expected.decimals = 2;
     EXPECT_EQ(acceptFirst(), Bytes::Of(expected));
 
-    services.Handle(HostDataRequest::InstrumentInfo, [](const qvnhost::DataCall&) { return 0; });
+    host.On(HostDataRequest::InstrumentInfo, [](const DataCall&) { return 0; });
     EXPECT_EQ(acceptFirst(), Bytes::Of(expected));
 }
 

@@ -11,7 +11,7 @@ class IndexTest : public ManagerTest
 protected:
     void Pick(HWND dialog, std::vector<PickedInstrument> picks)
     {
-        services.Handle(HostServiceRequest::PickInstruments, [picks](const qvnhost::ServiceCall& call) {
+        host.On(HostServiceRequest::PickInstruments, [picks](const ServiceCall& call) {
             std::ranges::copy(picks, static_cast<PickedInstrument*>(call.out));
             *call.size = static_cast<int>(std::span(picks).size_bytes());
             return static_cast<int>(picks.size());
@@ -230,8 +230,7 @@ TEST_F(IndexTest, TheWeightDialogTakesOnlyPositiveNumbersAndOnlyForCustomWeights
 
 TEST_F(IndexTest, TheEditorAsksForEachLineByItsMarket)
 {
-    services.Handle(HostDataRequest::BaseInfo,
-                    [](const qvnhost::DataCall& call) { return call.code.starts_with("6") ? 1 : -1; });
+    host.On(HostDataRequest::BaseInfo, [](const DataCall& call) { return call.code.starts_with("6") ? 1 : -1; });
     InFirstIndex([](HWND dialog) {
         EditAsText(dialog, "1,600001\r\n\r\n600002\r\n1,600001,7\r\n0,000001\r\n1,600003,0\n74,SMPL,3\r\n74,NONE");
         EXPECT_THAT(ColumnOf(dialog, IDC_BASKET_LIST, 0), ElementsAre("600001", "600003", "SMPL"));
@@ -242,7 +241,7 @@ TEST_F(IndexTest, TheEditorAsksForEachLineByItsMarket)
 
 TEST_F(IndexTest, WithoutDataTheEditorKeepsEveryLineUpToTheLargestBasket)
 {
-    library.QVN_RegisterCallBack(nullptr, nullptr);
+    host.Connect(*dll, {.data = false});
     std::string lines;
     for (int code = 100001; code <= 132767; ++code)
         lines += "0," + std::to_string(code) + "\r\n";

@@ -11,10 +11,10 @@ void NotifyFromList(HWND parent, int listId, UINT code, int row, int column)
 }
 } // namespace
 
-ManagerTest::ManagerTest() : m_store(services.Get<qvnhost::CustomInstrumentStore>())
+ManagerTest::ManagerTest() : m_store(host.services.Get<qvnhost::CustomInstrumentStore>())
 {
     m_store.Start();
-    services.Handle(HostServiceRequest::CustomInstruments, [this](const qvnhost::ServiceCall& call) {
+    host.On(HostServiceRequest::CustomInstruments, [this](const ServiceCall& call) {
         m_calls += (m_calls.empty() ? "" : " ") + std::to_string(call.sub);
         if (call.arg != 0)
             m_calls += ":" + std::to_string(call.arg);
@@ -31,7 +31,7 @@ void ManagerTest::InManager(Page first, const std::function<void(HWND)>& user, i
         if (IsWindow(sheet))
             ClickButton(sheet, closingButton);
     });
-    EXPECT_EQ(library.QVN_ShowGN(ShowGNType::CustomInstruments, nullptr, first, nullptr, nullptr, 0), 1);
+    EXPECT_EQ(ShowTool(ShowGNType::CustomInstruments, &frameObject, first), 1);
 }
 
 void ManagerTest::InFirstIndex(const std::function<void(HWND)>& user)

@@ -31,7 +31,8 @@ TEST_F(ManagerTest, CheckBoxesAreTakenByOkAndByLeavingThePage)
     InManager(kIndexPage, [](HWND page) { ClickButton(page, IDC_PAGE_CLOSE_LINE); });
     EXPECT_EQ(TakeCalls(), "121 108:1 110");
 
-    InManager(kIndexPage, [](HWND page) { ClickButton(page, IDC_PAGE_CLOSE_LINE); }, IDOK);
+    InManager(
+        kIndexPage, [](HWND page) { ClickButton(page, IDC_PAGE_CLOSE_LINE); }, IDOK);
     EXPECT_EQ(TakeCalls(), "121 108:1 110:1");
 
     InManager(kExternPage, [](HWND page) {
@@ -111,7 +112,7 @@ TEST_F(ManagerTest, SortedRowsKeepTheirRecords)
 {
     Stored().indexes[0].constituentCount = 10;
     std::string quoted;
-    services.Handle(HostServiceRequest::ShowQuote, [&](const qvnhost::ServiceCall& call) {
+    host.On(HostServiceRequest::ShowQuote, [&](const ServiceCall& call) {
         quoted.assign(static_cast<const char*>(call.in), 29);
         return 1;
     });
@@ -155,7 +156,7 @@ TEST_F(ManagerTest, TheSixHundredAndFirstRecordIsRefused)
 
 TEST_F(ManagerTest, WithoutTheServiceNothingIsListedAndNoButtonActs)
 {
-    library.QVN_RegisterCallBack2(nullptr);
+    host.Connect(*dll, {.service = false});
     InManager(kExternPage, [](HWND page) {
         EXPECT_THAT(ColumnOf(page, IDC_EXTERN_LIST, 0), IsEmpty());
         for (const int button :
