@@ -26,7 +26,7 @@ extern "C"
     /// `source`.
     void ParseMessageStr(const char* source, char* output, char separator, int field);
 
-    /// Limits a date picker to the days for which there can be market data: 1990 to 2099.
+    /// Limits a date picker to the days for which there can be market data: 1980 to 2099.
     void RejustDateCtrlRange(HWND dateControl);
 
     /// Null when the file cannot be read. It is a plain INI file here, so the pass phrase is not needed.

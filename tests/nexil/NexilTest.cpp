@@ -83,7 +83,7 @@ TEST(Nexil, LimitsADatePicker)
 
     SYSTEMTIME range[2] = {};
     EXPECT_EQ(DateTime_GetRange(picker, range), DWORD{GDTR_MIN | GDTR_MAX});
-    EXPECT_EQ(range[0].wYear, 1990);
+    EXPECT_EQ(range[0].wYear, 1980);
     EXPECT_EQ(range[1].wYear, 2099);
 }
 
