@@ -1,5 +1,7 @@
 #include "ManagerFixture.h"
 
+#include <span>
+
 using namespace test;
 using testing::ElementsAre;
 using testing::HasSubstr;
