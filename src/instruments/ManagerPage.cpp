@@ -3,6 +3,7 @@
 #include "DisplayScale.h"
 #include "Utilities.h"
 #include "controls/Label.h"
+#include "instruments_ids.h"
 
 namespace
 {
@@ -45,6 +46,19 @@ BOOL ManagerPage::OnInitDialog()
     FillList();
     OnListShown();
     return TRUE;
+}
+
+LRESULT ManagerPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CPropertyPage::WindowProc(message, wParam, lParam);
+    if (message != WM_CTLCOLORSTATIC || ::GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) != IDC_PAGE_HELP)
+        return result;
+    // A label brings a grey brush, but a themed page is not grey: keep only the label's text colour.
+    const auto dc = reinterpret_cast<HDC>(wParam);
+    const COLORREF textColour = GetTextColor(dc);
+    const LRESULT pageBrush = DefWindowProc(message, wParam, lParam);
+    SetTextColor(dc, textColour);
+    return pageBrush;
 }
 
 void ManagerPage::StyleHelpLabel(CLabel& label)
