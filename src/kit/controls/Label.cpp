@@ -78,6 +78,8 @@ CLabel& CLabel::SetHoverCursor(HCURSOR cursor)
 CLabel& CLabel::RebuildFont()
 {
     m_font.CreateFontIndirect(m_logFont);
+    // Wine selects the control's own font after it has asked for the colours.
+    SetFont(m_font, false);
     return Redraw();
 }
 
