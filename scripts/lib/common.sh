@@ -7,7 +7,7 @@ JOBS=${QVN_JOBS:-$(nproc)}
 
 PACKAGES=(
     g++-mingw-w64-x86-64-posix cmake ninja-build googletest clang-format xz-utils
-    wine wine64 tzdata fonts-wqy-microhei libgl1 libgl1-mesa-dri libglu1-mesa
+    wine wine64 fonts-wqy-microhei libgl1 libgl1-mesa-dri libglu1-mesa
     xvfb xauth openbox x11-apps xdotool imagemagick
 )
 

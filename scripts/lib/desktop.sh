@@ -76,7 +76,7 @@ start_display() {
 # start_desktops COUNT: returns when all are ready, with DISPLAY and WINEPREFIX naming the last.
 start_desktops() {
     local boots=() i
-    export TZ=Asia/Shanghai
+    export TZ=CST-8 # China, in the one form that both Wine and its C library understand.
     for ((i = 0; i < $1; i++)); do
         claim_prefix
         start_display

@@ -5,6 +5,8 @@
 
 #include <commdlg.h>
 
+#include <ctime>
+
 namespace
 {
 
@@ -186,6 +188,8 @@ TEST(Desktop, HasTheChineseCodePageAndTimeZone)
     TIME_ZONE_INFORMATION zone;
     GetTimeZoneInformation(&zone);
     EXPECT_EQ(zone.Bias, -8 * 60);
+    const std::time_t midnightUtc = 0;
+    EXPECT_EQ(std::localtime(&midnightUtc)->tm_hour, 8);
     EXPECT_EQ(GetACP(), 936u);
 }
 
