@@ -1,0 +1,114 @@
+#include "framework/GLSurface.h"
+
+#include <GL/gl.h>
+
+namespace
+{
+bool RunsUnderWine()
+{
+    return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+bool SetGLPixelFormat(HDC dc)
+{
+    PIXELFORMATDESCRIPTOR wanted{.nSize = sizeof wanted,
+                                 .nVersion = 1,
+                                 .dwFlags =
+                                     PFD_DRAW_TO_WINDOW | PFD_SUPPORT_GDI | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER,
+                                 .iPixelType = PFD_TYPE_RGBA,
+                                 .cColorBits = 24,
+                                 .cDepthBits = 32,
+                                 .iLayerType = PFD_MAIN_PLANE};
+    int format = ChoosePixelFormat(dc, &wanted);
+    if (format == 0)
+    {
+        format = 1;
+        if (!DescribePixelFormat(dc, format, sizeof wanted, &wanted))
+            return false;
+    }
+    return SetPixelFormat(dc, format, &wanted);
+}
+} // namespace
+
+CGLSurface::Scope::Scope(const CGLSurface& surface)
+    : m_earlierDC(wglGetCurrentDC()), m_earlierContext(wglGetCurrentContext()),
+      m_entered(surface.m_context && wglMakeCurrent(surface.m_dc, surface.m_context))
+{
+}
+
+CGLSurface::Scope::~Scope()
+{
+    if (wglGetCurrentContext() != m_earlierContext)
+        wglMakeCurrent(m_earlierDC, m_earlierContext);
+}
+
+bool CGLSurface::Create(HWND view)
+{
+    Destroy();
+    m_copiesFrames = RunsUnderWine();
+    if (m_copiesFrames ? DrawOnHiddenWindow({1, 1}) : DrawOn(view))
+        m_context = wglCreateContext(m_dc);
+    if (!m_context)
+        ReleaseWindow();
+    return m_context != nullptr;
+}
+
+void CGLSurface::Destroy()
+{
+    if (const HGLRC context = std::exchange(m_context, nullptr); context && !framework::IsUnloading())
+        wglDeleteContext(context);
+    ReleaseWindow();
+}
+
+bool CGLSurface::DrawOn(HWND window)
+{
+    m_window = window;
+    m_dc = GetDC(window);
+    return m_dc && SetGLPixelFormat(m_dc);
+}
+
+bool CGLSurface::DrawOnHiddenWindow(CSize size)
+{
+    ReleaseWindow();
+    m_size = size;
+    const char* const windowClass = AfxRegisterWndClass(CS_OWNDC);
+    return m_hiddenWindow.CreateEx(WS_EX_TOOLWINDOW, windowClass, nullptr, WS_POPUP, CRect({}, size), nullptr) &&
+           DrawOn(m_hiddenWindow);
+}
+
+void CGLSurface::ReleaseWindow()
+{
+    if (m_dc)
+        ReleaseDC(m_window, std::exchange(m_dc, nullptr));
+    m_window = nullptr;
+    m_hiddenWindow.DestroyWindow();
+}
+
+void CGLSurface::Resize(CSize size)
+{
+    // The buffers of a resized window follow only after a swap, and then late; a new one has them right at once.
+    if (m_copiesFrames && m_context && size != m_size)
+        DrawOnHiddenWindow(size);
+}
+
+void CGLSurface::Present(HDC viewDC)
+{
+    if (m_copiesFrames)
+        CopyFrameTo(viewDC);
+    else
+        SwapBuffers(m_dc);
+}
+
+void CGLSurface::CopyFrameTo(HDC viewDC)
+{
+    // OpenGL's rows run upwards, like those of a bitmap with a positive height.
+    const BITMAPINFO layout{{.biSize = sizeof(BITMAPINFOHEADER),
+                             .biWidth = m_size.cx,
+                             .biHeight = m_size.cy,
+                             .biPlanes = 1,
+                             .biBitCount = 32,
+                             .biCompression = BI_RGB}};
+    m_frame.resize(static_cast<std::size_t>(m_size.cx) * m_size.cy);
+    glReadPixels(0, 0, m_size.cx, m_size.cy, GL_BGRA_EXT, GL_UNSIGNED_BYTE, m_frame.data());
+    SetDIBitsToDevice(viewDC, 0, 0, m_size.cx, m_size.cy, 0, 0, 0, m_size.cy, m_frame.data(), &layout, DIB_RGB_COLORS);
+}
