@@ -4,6 +4,7 @@
 #include "services/CustomInstrumentStore.h"
 #include "services/MarketRequests.h"
 #include "services/NeeqCompanies.h"
+#include "services/OptionModel.h"
 #include "services/Prompts.h"
 #include "services/Services.h"
 
@@ -17,6 +18,7 @@ void AddFeatures(Services& services)
     HandlePrompts(services);
     services.Add<NeeqCompanies>();
     services.Add<CustomInstrumentStore>();
+    services.Add<OptionModel>();
 }
 
 } // namespace qvnhost

@@ -72,6 +72,7 @@ constexpr Action kActions[] = {
     {Menu::Tools, "point-figure", "点数图", Tool<ShowGNType::PointFigure>},
     {Menu::Tools},
     {Menu::Tools, "option-model", "期权模型分析", OpenOptionModel},
+    {Menu::Tools, nullptr, "切换关联期权", LinkNextOption},
     {Menu::Tools},
     {Menu::Tools, "notepad", "金融记事本", Tool<ShowGNType::Notepad>},
     {Menu::Tools, "notepad-append", "把当前品种记入记事本", AppendToNotepad},

@@ -1,5 +1,6 @@
 #include "shell/actions/ToolActions.h"
 
+#include "services/OptionModel.h"
 #include "services/Text.h"
 
 namespace qvnhost
@@ -31,10 +32,16 @@ void OpenOptionModel(MainFrame& frame)
     const Instrument* option = terminal.services.Current();
     if (!option || option->kind != InstrumentKind::Option)
         option = terminal.services.GetMarket().Find(kSampleOptionCode);
+    terminal.services.Get<OptionModel>().Link(*option);
 
     OptionDlgRequest request{.parent = frame.WindowObject(), .market = option->market};
     SetField(request.code, option->code);
     terminal.library.QVN_ShowGN(ShowGNType::OptionModel, &request, sizeof request, nullptr, nullptr, 0);
+}
+
+void LinkNextOption(MainFrame& frame)
+{
+    frame.ShowStatus("关联期权：" + frame.GetTerminal().services.Get<OptionModel>().LinkNext().name);
 }
 
 void AppendToNotepad(MainFrame& frame)

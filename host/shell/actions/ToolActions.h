@@ -21,6 +21,9 @@ void OpenCustomInstruments(MainFrame& frame, InstrumentPage page);
 /// For the current instrument if that is an option, else for a sample option.
 void OpenOptionModel(MainFrame& frame);
 
+/// An open option-model dialog follows within a second.
+void LinkNextOption(MainFrame& frame);
+
 /// Appends a line about the current instrument to the current note.
 void AppendToNotepad(MainFrame& frame);
 
