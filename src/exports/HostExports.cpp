@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "Globals.h"
 #include "HostBridge.h"
+#include "OptionModelTool.h"
 #include "Scheme.h"
 #include "ToolDispatcher.h"
 #include "UnitRegistry.h"
@@ -30,6 +31,7 @@ void QVN_SetScheme(const COLORREF* colors, const SchemeFont* fonts)
 {
     RunExport([=] {
         g_scheme.Assign(colors, fonts);
+        ApplySchemeToOptionModel(g_scheme);
         g_unitMap.ApplyScheme(g_scheme);
     });
 }

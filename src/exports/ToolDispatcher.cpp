@@ -1,6 +1,7 @@
 #include "ToolDispatcher.h"
 
 #include "InstrumentTool.h"
+#include "OptionModelTool.h"
 #include "screener/DlgSbXGQ.h"
 
 int ShowTool(ShowGNType type, const ToolRequest& request)
@@ -25,6 +26,7 @@ int ShowTool(ShowGNType type, const ToolRequest& request)
     case ShowGNType::FileCheck:
         return 0;
     case ShowGNType::OptionModel:
+        ShowOptionModel(request);
         return 0;
     }
     return 0;
@@ -32,4 +34,7 @@ int ShowTool(ShowGNType type, const ToolRequest& request)
 
 void ForwardToTool(ShowGNType, UINT, WPARAM, LPARAM) {}
 
-void DestroyToolWindows() {}
+void DestroyToolWindows()
+{
+    DestroyOptionModel();
+}

@@ -1,5 +1,7 @@
 #include "UnitFactory.h"
 
+#include "VSUnit.h"
+
 WindowPtr<CUnitWnd> MakeUnit(UnitType type)
 {
     switch (type)
@@ -15,7 +17,7 @@ WindowPtr<CUnitWnd> MakeUnit(UnitType type)
     case UnitType::Seasonal:
         return MakeWindow<CUnitWnd>();
     case UnitType::OptionVolatility:
-        return MakeWindow<CUnitWnd>();
+        return MakeWindow<VSUnit>();
     case UnitType::Correlation:
     default:
         return MakeWindow<CUnitWnd>();

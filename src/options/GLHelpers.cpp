@@ -1,0 +1,51 @@
+#include "GLHelpers.h"
+
+#include <GL/glu.h>
+
+#include <cmath>
+
+void SetGLColor(COLORREF color, float alpha)
+{
+    SetGLColor4(ColorRefToGL(color), alpha);
+}
+
+void SetGLColor4(const Vec3& color, float alpha)
+{
+    glColor4f(color.x, color.y, color.z, alpha);
+}
+
+void AddGLVertex(const Vec3& point)
+{
+    glVertex3f(point.x, point.y, point.z);
+}
+
+void DrawGLLine(const Vec3& from, const Vec3& to)
+{
+    glBegin(GL_LINES);
+    AddGLVertex(from);
+    AddGLVertex(to);
+    glEnd();
+}
+
+Vec3 UnprojectPoint(POINT point)
+{
+    GLdouble modelView[16]{};
+    GLdouble projection[16]{};
+    GLint viewport[4]{};
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+
+    const GLint row = viewport[3] - 1 - point.y;
+    GLfloat depth = 0;
+    glReadPixels(point.x, row, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+
+    GLdouble x = 0, y = 0, z = 0;
+    gluUnProject(point.x, row, depth, modelView, projection, viewport, &x, &y, &z);
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+}
+
+double RippleHeight(double x, double y)
+{
+    return std::cos(std::hypot(x, y));
+}

@@ -1,0 +1,137 @@
+#include "OptionsFixture.h"
+
+#include "VSSettings.h"
+#include "framework/Geometry.h"
+
+#include <commctrl.h>
+
+using namespace test;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+namespace
+{
+
+constexpr int kTimeListId = 10084;
+constexpr POINT kSyntheticBox = {655, 80};
+
+SYSTEMTIME At(WORD hour, WORD minute)
+{
+    return {.wYear = 2024, .wMonth = 3, .wDay = 15, .wHour = hour, .wMinute = minute};
+}
+
+TEST(VSSettings, OffersTheTimeSlotsThatHaveCome)
+{
+    const struct
+    {
+        int market;
+        int day;
+        SYSTEMTIME now;
+        int slots;
+    } cases[] = {
+        {1, 15, At(9, 0), 1},    {1, 15, At(9, 59), 1},    {1, 15, At(10, 0), 2}, {1, 15, At(12, 59), 5},
+        {1, 15, At(16, 10), 12}, {1, 15, At(17, 0), 14},   {1, 14, At(9, 0), 14}, {28, 15, At(14, 59), 9},
+        {28, 14, At(9, 0), 10},  {28, 15, At(16, 10), 10},
+    };
+    for (const auto& [market, day, now, slots] : cases)
+    {
+        const VSSettings settings{.market = market, .year = 2024, .month = 3, .day = day};
+        EXPECT_EQ(settings.TimeSlotCount(now), slots) << market << " " << now.wHour << ":" << now.wMinute;
+    }
+}
+
+TEST(VSSettings, DropsATimeSlotThatIsNotOffered)
+{
+    const TempFolder folder;
+    for (const auto& [stored, loaded] : {std::pair("9", 9), std::pair("10", 0)})
+    {
+        WriteBytes(folder / "a.ini", std::string("[a]\r\nSETCODE=28\r\nYEAR=2020\r\nCUR_TIME=") + stored);
+        EXPECT_EQ(VSSettings::Load({folder / "a.ini", "a"}, At(9, 0)).timeSlot, loaded);
+    }
+}
+
+class VolatilityUnit : public OptionsFixture
+{
+protected:
+    std::string IniPath() const { return folders.user + "user_tool.ini"; }
+
+    /// Once it has started: it reads its settings a second time then.
+    HWND Open(const std::string& settings = "")
+    {
+        WriteBytes(IniPath(), "[Test_1_1]\r\n" + settings);
+        const HWND unit = CreateUnit(UnitType::OptionVolatility);
+        EXPECT_TRUE(PumpUntil([unit] { return ShowsSurface(Capture(FindById(unit, kUnitViewId))); }));
+        return unit;
+    }
+};
+
+TEST_F(VolatilityUnit, ShowsItsFixedFiguresAndAsksAndSavesNothing)
+{
+    const HWND unit = Open();
+    const Painted painted = PaintedTexts(unit);
+    EXPECT_THAT(painted.Strings(), IsSupersetOf({"波动率表", "波动率曲面", "50ETF", "510050.SH", "0.069(2.45％)",
+                                                 "量14.04亿  额39.92亿  成交量PCR62.86％", "Heston", "09:35"}));
+    EXPECT_EQ(painted.Find("2.887").value().color, RGB(255, 0, 0));
+
+    const Image before = Capture(unit);
+    Click(unit, painted.PointOf("波动率曲面"));
+    Click(unit, painted.PointOf("导出"));
+    EXPECT_EQ(Capture(unit), before);
+    Click(unit, kSyntheticBox);
+    EXPECT_THAT(PaintedTexts(unit).Strings(), Contains("√"));
+    Click(unit, kSyntheticBox);
+    EXPECT_EQ(Capture(unit), before);
+
+    Unload();
+    EXPECT_TRUE(host.dataLog.empty() && host.commandLog.empty());
+    EXPECT_EQ(ReadBytes(IniPath()), "[Test_1_1]\r\n");
+}
+
+TEST_F(VolatilityUnit, OpensItsUnderlyingAndPicksADay)
+{
+    const HWND unit =
+        Open("CUR_QQ=豆粕%s\r\nCODE_QQ=M2409XYZ\r\nPRE_QQ=DCE\r\nSETCODE=29\r\nYEAR=2024\r\nMONTH=3\r\nDAY=5\r\n");
+    const Painted painted = PaintedTexts(unit);
+    EXPECT_THAT(painted.Strings(), Contains("豆粕%s"));
+
+    Click(unit, painted.PointOf("M2409X.DC"));
+    const LoggedCommand opened = host.Calls(HostCommand::OpenInstrument).at(0);
+    EXPECT_EQ(opened.code, "M2409X");
+    EXPECT_EQ(opened.market, 29);
+
+    ExpectDialog("时间选择", [](HWND picker) {
+        const HWND calendar = FindByClass(picker, MONTHCAL_CLASSA);
+        SYSTEMTIME day{};
+        MonthCal_GetCurSel(calendar, &day);
+        ++day.wDay;
+        MonthCal_SetCurSel(calendar, &day);
+        ClickButton(picker, IDOK);
+    });
+    Click(unit, painted.PointOf("2024-03-05"));
+    EXPECT_THAT(PaintedTexts(unit).Strings(), Contains("2024-03-06"));
+
+    ExpectDialog("时间选择", [unit](HWND picker) {
+        DestroyWindow(GetParent(unit));
+        ClickButton(picker, IDOK);
+    });
+    Click(unit, painted.PointOf("2024-03-05"));
+}
+
+TEST_F(VolatilityUnit, AnImpossibleDateOpensNoPicker)
+{
+    const HWND unit = Open("YEAR=2024\r\nMONTH=13\r\nDAY=5\r\n");
+    Click(unit, PaintedTexts(unit).PointOf("2024-13-05"));
+}
+
+TEST_F(VolatilityUnit, KeepsItsMinimumSizeAndItsTimeListBesideTheDate)
+{
+    const HWND unit = CreateUnit(UnitType::OptionVolatility, 1, 1, {800, 300});
+    EXPECT_EQ(CRect(ClientRectOf(unit)), CRect(0, 0, 1150, 500));
+    EXPECT_EQ(CRect(RectIn(FindById(unit, kUnitViewId), unit)), CRect(550, 97, 1150, 500));
+
+    ResizeUnit(unit, 1250, 800);
+    EXPECT_EQ(CRect(RectIn(FindById(unit, kUnitViewId), unit)), CRect(0, 202, 1250, 800));
+    EXPECT_EQ(CRect(RectIn(FindById(unit, kTimeListId), unit)), CRect(1150, 37, 1210, 59));
+}
+
+} // namespace
