@@ -1,0 +1,106 @@
+#include "OptionsFixture.h"
+
+#include "SurfaceScene.h"
+#include "framework/GLSurface.h"
+#include "services/BlackScholes.h"
+#include "support/Bench.h"
+
+namespace
+{
+
+constexpr int kFrames = 40;
+constexpr int kSteps = SurfaceGrid::kMaxSteps;
+
+/// The corners of the quads that the dialog starts with.
+std::vector<Vec3> FirstSurfaceQuads()
+{
+    const SurfaceGrid grid({0.16f, 0.25f}, {0, 0.16f}, kSteps, [](float volatility, float time) {
+        const qvnhost::OptionTerms terms{true, 2.735, 2.75, time, volatility, 0.02};
+        return static_cast<float>(BlackScholes(terms, OptionModelOutput::Delta).value_or(0));
+    });
+    std::vector<Vec3> corners;
+    for (int i = 0; i < kSteps; ++i)
+    {
+        for (int j = 0; j < kSteps; ++j)
+            corners.insert(corners.end(), {grid.PointInBox(i, j), grid.PointInBox(i + 1, j),
+                                           grid.PointInBox(i + 1, j + 1), grid.PointInBox(i, j + 1)});
+    }
+    return corners;
+}
+
+/// Clears, draws nothing but those quads where the dialog has them, and presents.
+class BareView
+{
+public:
+    explicit BareView(HWND window) : m_window(window)
+    {
+        const CSize size = CRect(test::ClientRectOf(window)).Size();
+        m_surface.Create(window);
+        m_surface.Resize(size);
+        const CGLSurface::Scope current(m_surface);
+        PrepareSceneState();
+        GLText text;
+        DrawScene({}, size, text); // leaves the viewport and the matrices set
+        glEnable(GL_BLEND);
+    }
+
+    void DrawFrame()
+    {
+        const CGLSurface::Scope current(m_surface);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glBegin(GL_QUADS);
+        for (const Vec3& corner : m_corners)
+        {
+            glColor4f(0.5f - corner.x, 0.5f + corner.x, 0, 0.8f);
+            glVertex3f(corner.x, corner.y, corner.z);
+        }
+        glEnd();
+        m_surface.Present(CClientDC(CWnd::FromHandle(m_window)));
+    }
+
+private:
+    HWND m_window;
+    CGLSurface m_surface;
+    std::vector<Vec3> m_corners = FirstSurfaceQuads();
+};
+
+class SurfaceBench : public OptionsFixture
+{
+protected:
+    void CompareDrag(const std::string& name, HWND view)
+    {
+        const CRect size = test::ClientRectOf(view);
+        BareView bare(NewPane(size.Size()));
+        test::MouseDown(view, {100, 100});
+        const auto drag = [view] {
+            for (int frame = 0; frame < kFrames; ++frame)
+            {
+                SendMessageA(view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(101 - frame % 2, 100));
+                UpdateWindow(view);
+            }
+        };
+        bench::Compare(name, 2.0, drag, [&] {
+            for (int frame = 0; frame < kFrames; ++frame)
+                bare.DrawFrame();
+        });
+        test::MouseUp(view, {100, 100});
+    }
+};
+
+TEST_F(SurfaceBench, RebuildAndDrag)
+{
+    const HWND dialog = OpenDialog();
+    host.ClearLog();
+    test::ClickButton(dialog, IDOK);
+    bench::Limit("option surface: a rebuild", host.Calls(HostDataRequest::OptionModelValue).size(), 441, "host calls");
+
+    host.ClearLog();
+    CompareDrag("option surface: drag / clear, 400 quads, present", ViewOf(dialog));
+    SetWindowPos(dialog, nullptr, 0, 0, 1400, 1000, SWP_NOZORDER);
+    test::Pump();
+    CompareDrag("option surface: the same, 1400 x 1000 dialog", ViewOf(dialog));
+    bench::Limit("option surface: paints and drags", host.Calls(HostDataRequest::OptionModelValue).size(), 0,
+                 "host calls");
+}
+
+} // namespace
