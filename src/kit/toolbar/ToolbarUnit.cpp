@@ -1,4 +1,4 @@
-#include "StatUnit.h"
+#include "toolbar/ToolbarUnit.h"
 
 #include "HostBridge.h"
 #include "Utilities.h"
@@ -10,35 +10,25 @@ namespace
 constexpr UINT kLoadDelayMs = 100;
 } // namespace
 
-const MessageMap& CStatUnit::GetMessageMap() const
+const MessageMap& CToolbarUnit::GetMessageMap() const
 {
     static constexpr MessageEntry entries[] = {
-        on::Create<&CStatUnit::OnCreate>(),
-        on::Size<&CStatUnit::OnSize>(),
-        on::Timer<&CStatUnit::OnTimer>(),
-        on::EraseBkgnd<&CStatUnit::OnEraseBkgnd>(),
+        on::Create<&CToolbarUnit::OnCreate>(),
+        on::Size<&CToolbarUnit::OnSize>(),
+        on::Timer<&CToolbarUnit::OnTimer>(),
+        on::EraseBkgnd<&CToolbarUnit::OnEraseBkgnd>(),
     };
     static const MessageMap map(entries, CUnitWnd::GetMessageMap());
     return map;
 }
 
-void CStatUnit::SetKey(const char* prefix, long id)
-{
-    CUnitWnd::SetKey(CString(m_keyPrefix) + prefix, id);
-}
-
-void CStatUnit::SetKey2(const char* prefix, long id1, long id2)
-{
-    CUnitWnd::SetKey2(CString(m_keyPrefix) + prefix, id1, id2);
-}
-
-BOOL CStatUnit::PreCreateWindow(CREATESTRUCTA& creation)
+BOOL CToolbarUnit::PreCreateWindow(CREATESTRUCTA& creation)
 {
     creation.style |= WS_CLIPCHILDREN;
     return TRUE;
 }
 
-int CStatUnit::OnCreate(CREATESTRUCTA*)
+int CToolbarUnit::OnCreate(CREATESTRUCTA*)
 {
     if (Default() == -1)
         return -1;
@@ -49,7 +39,7 @@ int CStatUnit::OnCreate(CREATESTRUCTA*)
     return 0;
 }
 
-void CStatUnit::OnSize(UINT, int width, int height)
+void CToolbarUnit::OnSize(UINT, int width, int height)
 {
     // The pane's size comes while the window still has its old one; moving the window then brings us here again.
     const CRect wanted(0, 0, width, height);
@@ -64,7 +54,7 @@ void CStatUnit::OnSize(UINT, int width, int height)
     CreateControls();
 }
 
-void CStatUnit::OnTimer(UINT_PTR id)
+void CToolbarUnit::OnTimer(UINT_PTR id)
 {
     if (id != m_loadTimer)
     {
@@ -73,25 +63,26 @@ void CStatUnit::OnTimer(UINT_PTR id)
     }
     KillTimer(id);
     m_bLoaded = true;
+    StartSaving();
     LoadSettings();
     OnFirstLoad();
     Repaint();
 }
 
-void CStatUnit::OnDpiChanged(int, int newDpi)
+void CToolbarUnit::OnDpiChanged(int, int newDpi)
 {
     FollowDpi(newDpi);
     RecalcLayout();
     CreateControls();
 }
 
-void CStatUnit::FollowDpi(int dpi)
+void CToolbarUnit::FollowDpi(int dpi)
 {
     SetDpi(dpi);
     m_font = CreateUiFont(GetDpi());
 }
 
-void CStatUnit::ApplyScheme(const CMyEnv* scheme)
+void CToolbarUnit::ApplyScheme(const CMyEnv* scheme)
 {
     m_env = *scheme;
     const COLORREF background = m_env.Background();
@@ -100,7 +91,7 @@ void CStatUnit::ApplyScheme(const CMyEnv* scheme)
     Repaint();
 }
 
-void CStatUnit::CreateControls()
+void CToolbarUnit::CreateControls()
 {
     if (!GetSafeHwnd())
         return;
@@ -109,19 +100,19 @@ void CStatUnit::CreateControls()
     ApplyScheme(&m_env);
 }
 
-void CStatUnit::SaveSettings() const
+void CToolbarUnit::SaveSettings() const
 {
-    if (m_bLoaded)
+    if (m_bSaving)
         WriteSettings();
 }
 
-CRect CStatUnit::GetLayoutRect(CSize minimum) const
+CRect CToolbarUnit::GetLayoutRect(CSize minimum) const
 {
     const CRect client = GetClientRect();
     return {0, 0, std::max(client.Width(), Scale(minimum.cx)), std::max(client.Height(), Scale(minimum.cy))};
 }
 
-bool CStatUnit::CheckConnection() const
+bool CToolbarUnit::CheckConnection() const
 {
     if (host::HasData() && host::HasCommand())
         return true;
@@ -129,7 +120,7 @@ bool CStatUnit::CheckConnection() const
     return false;
 }
 
-void CStatUnit::ShowNoConnection(UINT buttons) const
+void CToolbarUnit::ShowNoConnection(UINT buttons) const
 {
     ShowNotice(*this, "无法连接服务器！\r\n\r\n", buttons | MB_ICONINFORMATION);
 }
