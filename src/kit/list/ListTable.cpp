@@ -1,12 +1,13 @@
 #include "list/ListTable.h"
 
 #include "list/XListCtrl.h"
+#include "nexil/Nexil.h"
 
 namespace
 {
 CString Cleaned(CString text)
 {
-    text.Trim();
+    TrimString(&text);
     return WithoutSeparators(std::move(text));
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "list/SortSpec.h"
 
 #include "framework/Number.h"
+#include "nexil/Nexil.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -15,7 +16,7 @@ using SortValue = std::variant<std::int64_t, float, CString, std::monostate>;
 
 SortValue ToSortValue(CString text, SortKind kind)
 {
-    text.Trim();
+    TrimString(&text);
     if (text.IsEmpty())
         return std::monostate{};
     switch (kind)
