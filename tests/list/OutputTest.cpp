@@ -72,6 +72,7 @@ TEST_F(ListOutputTest, PagesHoldEveryRowOnceAndAboveTheFooter)
     InsertSpanningRow(40, "skipped");
     InsertSpanningRow(0, "heading");
     list.SetText1("subtitle");
+    Pump();
 
     for (const auto& [landscape, pages] : {std::pair{true, 3}, {false, 2}})
     {

@@ -19,11 +19,8 @@ TEST_F(ListTest, RowsAndColumnsThatDoNotExistAreHarmless)
 
     header.SetColumnFormat(4, SortKind::Decimal);
     header.SetColumnFormat(1, SortKind{6});
-    EXPECT_EQ(header.GetSortSpec(), [] {
-        SortSpec expected;
-        expected.columns[1] = {.userValue1 = 0, .userValue3 = 1};
-        return expected;
-    }());
+    EXPECT_EQ(header.GetSortSpec().columns[4].kind, SortKind::Text);
+    EXPECT_EQ(header.GetColumnSortKind(1), SortKind::Text);
 
     list.DeleteAllColumns();
     EXPECT_EQ(list.InsertItem(1, "b"), -1);

@@ -46,6 +46,7 @@ TEST_F(CheckListTest, MouseAndSpaceToggleAndNotify)
     list.EnableItem(0, false);
     EXPECT_THAT(ClickCell(0, 0), IsEmpty());
     EXPECT_EQ(list.GetFirstSelectedItem(), 2);
+    EXPECT_EQ(Capture(list).BoundsOf(RGB(188, 188, 188)).left, 0);
 }
 
 TEST_F(CheckListTest, ASingleCheckStaysSingleWhenRowsMove)

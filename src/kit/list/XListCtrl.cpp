@@ -29,6 +29,7 @@ const MessageMap& CXListCtrl::GetMessageMap() const
 {
     static constexpr MessageEntry entries[] = {
         on::ReflectedNotify<&CXListCtrl::OnCustomDraw>(NM_CUSTOMDRAW),
+        on::ReflectedNotify<&CXListCtrl::OnItemChanged>(LVN_ITEMCHANGED),
         on::Create<&CXListCtrl::OnCreate>(),
         on::Destroy<&CXListCtrl::OnDestroy>(),
         on::EraseBkgnd<&CXListCtrl::OnEraseBkgnd>(),

@@ -302,6 +302,7 @@ private:
         return TRUE;
     }
     void OnCustomDraw(NMHDR* header, LRESULT* result);
+    void OnItemChanged(NMHDR* header, LRESULT*);
     LRESULT PaintSurroundings(CDC& dc) const;
     LRESULT PaintRow(CDC& dc, int item);
     LRESULT PaintCell(CDC& dc, NMLVCUSTOMDRAW& draw);

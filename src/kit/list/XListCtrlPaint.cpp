@@ -34,6 +34,14 @@ void CXListCtrl::OnCustomDraw(NMHDR* header, LRESULT* result)
         *result = PaintCell(dc, draw);
 }
 
+/// The list view repaints only as much of a row as its own selection would cover.
+void CXListCtrl::OnItemChanged(NMHDR* header, LRESULT*)
+{
+    const auto& change = *reinterpret_cast<const NMLISTVIEW*>(header);
+    if ((change.uChanged & LVIF_STATE) && ((change.uOldState ^ change.uNewState) & LVIS_SELECTED))
+        InvalidateRow(change.iItem);
+}
+
 /// The background is never erased, so this fills whatever neither the header nor a row covers.
 LRESULT CXListCtrl::PaintSurroundings(CDC& dc) const
 {
