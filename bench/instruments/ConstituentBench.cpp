@@ -1,4 +1,5 @@
 #include "instruments_ids.h"
+#include "qvnrun/CustomInstruments.h"
 #include "services/Text.h"
 #include "support/Bench.h"
 #include "support/DllTest.h"
