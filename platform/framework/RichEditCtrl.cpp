@@ -1,0 +1,103 @@
+#include "framework/RichEditCtrl.h"
+
+#include <commdlg.h>
+
+namespace
+{
+constexpr DWORD kStreamFailed = 1;
+
+DWORD CALLBACK TakeFromView(DWORD_PTR cookie, BYTE* buffer, LONG size, LONG* taken)
+{
+    std::string_view& rest = *reinterpret_cast<std::string_view*>(cookie);
+    const std::size_t count = rest.copy(reinterpret_cast<char*>(buffer), size);
+    rest.remove_prefix(count);
+    *taken = static_cast<LONG>(count);
+    return 0;
+}
+
+DWORD CALLBACK AppendToString(DWORD_PTR cookie, BYTE* buffer, LONG size, LONG* written)
+{
+    return framework::Guarded(kStreamFailed, [=]() -> DWORD {
+        reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<const char*>(buffer), size);
+        *written = size;
+        return 0;
+    });
+}
+} // namespace
+
+CHARRANGE CRichEditCtrl::GetSel() const
+{
+    CHARRANGE range{};
+    SendPointer(EM_EXGETSEL, 0, &range);
+    return range;
+}
+
+CString CRichEditCtrl::GetTextRange(CHARRANGE range) const
+{
+    if (range.cpMin < 0 || range.cpMax <= range.cpMin)
+        return {};
+    constexpr std::size_t kMostBytesAPosition = 2;
+    std::string text(kMostBytesAPosition * (range.cpMax - range.cpMin + 1), '\0');
+    const TEXTRANGEA request{range, text.data()};
+    SendPointer(EM_GETTEXTRANGE, 0, &request);
+    return CString::FromField(text.data(), text.size());
+}
+
+std::optional<CHARRANGE> CRichEditCtrl::FindNext(const char* text, CHARRANGE range) const
+{
+    FINDTEXTEXA request{range, text, {}};
+    if (SendPointer(EM_FINDTEXTEX, FR_DOWN, &request) < 0 || request.chrgText.cpMax <= range.cpMin)
+        return std::nullopt;
+    return request.chrgText;
+}
+
+CHARFORMAT2A CRichEditCtrl::MakeCharFormat(DWORD mask, DWORD effects)
+{
+    CHARFORMAT2A format{};
+    format.cbSize = sizeof format;
+    format.dwMask = mask;
+    format.dwEffects = effects;
+    return format;
+}
+
+CHARFORMAT2A CRichEditCtrl::GetSelectionCharFormat() const
+{
+    CHARFORMAT2A format = MakeCharFormat(0);
+    SendPointer(EM_GETCHARFORMAT, SCF_SELECTION, &format);
+    return format;
+}
+
+void CRichEditCtrl::SetSelectionCharFormat(const CHARFORMAT2A& format)
+{
+    SendPointer(EM_SETCHARFORMAT, SCF_SELECTION, &format);
+}
+
+WORD CRichEditCtrl::GetAlignment() const
+{
+    PARAFORMAT format{.cbSize = sizeof format};
+    SendPointer(EM_GETPARAFORMAT, 0, &format);
+    return format.dwMask & PFM_ALIGNMENT ? format.wAlignment : 0;
+}
+
+void CRichEditCtrl::SetAlignment(WORD alignment)
+{
+    const PARAFORMAT format{.cbSize = sizeof format, .dwMask = PFM_ALIGNMENT, .wAlignment = alignment};
+    SendPointer(EM_SETPARAFORMAT, 0, &format);
+}
+
+bool CRichEditCtrl::StreamInRtf(std::string_view rtf)
+{
+    EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&rtf), 0, TakeFromView};
+    SendPointer(EM_STREAMIN, SF_RTF, &stream);
+    return m_hWnd && stream.dwError == 0;
+}
+
+std::optional<std::string> CRichEditCtrl::StreamOutRtf() const
+{
+    std::string rtf;
+    EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&rtf), 0, AppendToString};
+    SendPointer(EM_STREAMOUT, SF_RTF, &stream);
+    if (rtf.empty() || stream.dwError != 0)
+        return std::nullopt;
+    return rtf;
+}

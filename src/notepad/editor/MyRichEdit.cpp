@@ -1,0 +1,168 @@
+#include "editor/MyRichEdit.h"
+
+#include "HostBridge.h"
+#include "framework/Menu.h"
+#include "notepad_ids.h"
+#include "store/CodeIndex.h"
+
+#include <shellapi.h>
+
+namespace
+{
+constexpr LPARAM kNoTextLimit = 0x7FFFFFFE;
+
+constexpr UINT_PTR kRestoreLinksTimer = 100;
+constexpr UINT kTypingPauseMs = 250;
+} // namespace
+
+const MessageMap& CMyRichEdit::GetMessageMap() const
+{
+    static constexpr MessageEntry entries[] = {
+        on::Create<&CMyRichEdit::OnCreate>(),
+        on::RButtonUp<&CMyRichEdit::OnRButtonUp>(),
+        on::Timer<&CMyRichEdit::OnTimer>(),
+        on::Message<&CMyRichEdit::OnComposition<true>>(WM_IME_STARTCOMPOSITION),
+        on::Message<&CMyRichEdit::OnComposition<false>>(WM_IME_ENDCOMPOSITION),
+        on::Command<&CMyRichEdit::OnCut>(ID_NOTE_CUT),
+        on::Command<&CMyRichEdit::OnCopy>(ID_NOTE_COPY),
+        on::Command<&CMyRichEdit::OnPaste>(ID_NOTE_PASTE),
+        on::ReflectedNotify<&CMyRichEdit::OnLink>(EN_LINK),
+        on::ReflectedControl<&CMyRichEdit::OnChange>(EN_CHANGE),
+    };
+    static const MessageMap map(entries, CRichEditCtrl::GetMessageMap());
+    return map;
+}
+
+void CMyRichEdit::PreSubclassWindow()
+{
+    m_callbackSet = false;
+    SetUp();
+}
+
+int CMyRichEdit::OnCreate(CREATESTRUCTA*)
+{
+    if (Default() == -1)
+        return -1;
+    SetUp();
+    return 0;
+}
+
+void CMyRichEdit::SetUp()
+{
+    m_callbackSet = m_callbackSet || SetOleCallback();
+    SendMessage(EM_EXLIMITTEXT, 0, kNoTextLimit);
+}
+
+bool CMyRichEdit::Load(std::string_view rtf)
+{
+    Clear();
+    const Silence silence(*this);
+    if (StreamInRtf(rtf))
+        return true;
+    Clear();
+    return false;
+}
+
+bool CMyRichEdit::LoadRtfResource(UINT id, const char* type)
+{
+    const HINSTANCE module = AfxGetResourceHandle();
+    const HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), type);
+    const auto* bytes = found ? static_cast<const char*>(LoadResource(module, found)) : nullptr;
+    return bytes && Load({bytes, SizeofResource(module, found)});
+}
+
+void CMyRichEdit::Clear()
+{
+    const Silence silence(*this);
+    SetReadOnly(false);
+    SetWindowText("");
+    SetAlignment(PFA_LEFT);
+    SetSelectionCharFormat(MakeCharFormat(CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_LINK));
+    SendMessage(EM_EMPTYUNDOBUFFER);
+    m_linkedTexts.clear();
+    m_linkedCodes.clear();
+}
+
+void CMyRichEdit::AppendLine(const CString& text)
+{
+    const Silence silence(*this);
+    SetSel({0, kEnd});
+    const LONG end = GetSel().cpMax;
+    SetSel({end, end});
+    SetSelectionCharFormat(MakeCharFormat(CFM_LINK));
+    ReplaceSel("\n" + text);
+}
+
+void CMyRichEdit::ColorOccurrences(const CString& text, COLORREF color)
+{
+    const Silence silence(*this);
+    CHARFORMAT2A format = MakeCharFormat(CFM_COLOR);
+    format.crTextColor = color;
+
+    std::optional<CHARRANGE> found = FindNext(text, {0, kEnd});
+    const LONG first = found ? found->cpMin : 0;
+    for (; found; found = FindNext(text, {found->cpMax, kEnd}))
+    {
+        SetSel(*found);
+        SetSelectionCharFormat(format);
+    }
+    SetSel({first, first});
+}
+
+void CMyRichEdit::OnRButtonUp(UINT, CPoint)
+{
+    SetFocus();
+    CMenu menu;
+    menu.AppendMenu(MF_STRING, ID_NOTE_CUT, "剪切 Ctrl+X");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING, ID_NOTE_COPY, "复制 Ctrl+C");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING, ID_NOTE_PASTE, "粘贴 Ctrl+V");
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    menu.TrackPopupMenu(TPM_RIGHTBUTTON, cursor, this);
+    Default();
+}
+
+void CMyRichEdit::OnLink(NMHDR* header, LRESULT*)
+{
+    const auto& link = *reinterpret_cast<const ENLINK*>(header);
+    if (link.msg != WM_LBUTTONDOWN)
+        return;
+    SetSel(link.chrg);
+    const CString text = GetTextRange(link.chrg);
+    if (gbk::ToWide(text.View()).size() == kCodeLength)
+        host::OpenInstrument(text, kNoMarket);
+    else if (!text.IsEmpty())
+        ShellExecuteA(nullptr, nullptr, text, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+/// The control's detection of addresses takes the link off everything else near a change. Putting it back means
+/// moving the selection, so it waits for a pause in the typing.
+void CMyRichEdit::OnChange()
+{
+    if (!m_linkedTexts.empty() || !m_linkedCodes.empty())
+        SetTimer(kRestoreLinksTimer, kTypingPauseMs);
+}
+
+void CMyRichEdit::OnTimer(UINT_PTR id)
+{
+    if (id != kRestoreLinksTimer)
+    {
+        Default();
+        return;
+    }
+    const CHARRANGE selection = GetSel();
+    if (m_composing || HasCapture() || selection.cpMin != selection.cpMax)
+        return;
+    KillTimer(id);
+    if (!HasJustUndone())
+        RestoreLinksAtCaret();
+}
+
+template <bool Composing>
+LRESULT CMyRichEdit::OnComposition(WPARAM, LPARAM)
+{
+    m_composing = Composing;
+    return Default();
+}
