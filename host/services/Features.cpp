@@ -6,6 +6,7 @@
 #include "services/NeeqCompanies.h"
 #include "services/OptionModel.h"
 #include "services/Prompts.h"
+#include "services/SampleNotes.h"
 #include "services/Services.h"
 
 namespace qvnhost
@@ -19,6 +20,7 @@ void AddFeatures(Services& services)
     services.Add<NeeqCompanies>();
     services.Add<CustomInstrumentStore>();
     services.Add<OptionModel>();
+    services.Add<SampleNotes>();
 }
 
 } // namespace qvnhost

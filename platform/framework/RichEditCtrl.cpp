@@ -5,6 +5,7 @@
 namespace
 {
 constexpr DWORD kStreamFailed = 1;
+constexpr UINT kUtf16CodePage = 1200;
 
 DWORD CALLBACK TakeFromView(DWORD_PTR cookie, BYTE* buffer, LONG size, LONG* taken)
 {
@@ -23,6 +24,12 @@ DWORD CALLBACK AppendToString(DWORD_PTR cookie, BYTE* buffer, LONG size, LONG* w
         return 0;
     });
 }
+
+std::string BufferFor(CHARRANGE range)
+{
+    constexpr std::size_t kMostBytesAPosition = 2;
+    return std::string(kMostBytesAPosition * (range.cpMax - range.cpMin + 1), '\0');
+}
 } // namespace
 
 CHARRANGE CRichEditCtrl::GetSel() const
@@ -32,12 +39,25 @@ CHARRANGE CRichEditCtrl::GetSel() const
     return range;
 }
 
+void CRichEditCtrl::ReplaceSel(const wchar_t* text)
+{
+    const SETTEXTEX request{ST_SELECTION | ST_KEEPUNDO, kUtf16CodePage};
+    SendPointer(EM_SETTEXTEX, reinterpret_cast<WPARAM>(&request), text);
+}
+
+CString CRichEditCtrl::GetSelText() const
+{
+    std::string text = BufferFor(GetSel());
+    const GETTEXTEX request{.cb = static_cast<DWORD>(text.size()), .flags = GT_SELECTION, .codepage = CP_ACP};
+    SendPointer(EM_GETTEXTEX, reinterpret_cast<WPARAM>(&request), text.data());
+    return CString::FromField(text.data(), text.size());
+}
+
 CString CRichEditCtrl::GetTextRange(CHARRANGE range) const
 {
     if (range.cpMin < 0 || range.cpMax <= range.cpMin)
         return {};
-    constexpr std::size_t kMostBytesAPosition = 2;
-    std::string text(kMostBytesAPosition * (range.cpMax - range.cpMin + 1), '\0');
+    std::string text = BufferFor(range);
     const TEXTRANGEA request{range, text.data()};
     SendPointer(EM_GETTEXTRANGE, 0, &request);
     return CString::FromField(text.data(), text.size());

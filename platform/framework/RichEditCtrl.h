@@ -15,6 +15,9 @@ public:
     void SetSel(CHARRANGE range) { SendPointer(EM_EXSETSEL, 0, &range); }
     /// Can be undone.
     void ReplaceSel(const char* text) { SendPointer(EM_REPLACESEL, TRUE, text); }
+    void ReplaceSel(const wchar_t* text);
+    CString GetSelText() const;
+    /// Wine hands out only as many bytes as the range has positions.
     CString GetTextRange(CHARRANGE range) const;
     /// The first occurrence within `range`, ignoring case.
     std::optional<CHARRANGE> FindNext(const char* text, CHARRANGE range) const;

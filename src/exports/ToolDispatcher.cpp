@@ -1,6 +1,7 @@
 #include "ToolDispatcher.h"
 
 #include "InstrumentTool.h"
+#include "NotepadTool.h"
 #include "OptionModelTool.h"
 #include "screener/DlgSbXGQ.h"
 
@@ -13,9 +14,9 @@ int ShowTool(ShowGNType type, const ToolRequest& request)
     case ShowGNType::AssistantAnswer:
         return 0;
     case ShowGNType::Notepad:
-        return 0;
+        return ShowNotepad();
     case ShowGNType::NotepadAppend:
-        return 0;
+        return AppendToNotepad(request);
     case ShowGNType::PointFigure:
         return 0;
     case ShowGNType::CustomInstruments:
@@ -36,5 +37,6 @@ void ForwardToTool(ShowGNType, UINT, WPARAM, LPARAM) {}
 
 void DestroyToolWindows()
 {
+    DestroyNotepad();
     DestroyOptionModel();
 }

@@ -27,7 +27,8 @@ bool Notebook::RenamePartition(const CString& name)
 {
     if (!SaveCurrentNote())
         return false;
-    const bool renamed = m_partition.FitsIn(m_store.FolderNamed(name)) && m_store.RenamePartition(m_notePartIndex, name);
+    const bool renamed =
+        m_partition.FitsIn(m_store.FolderNamed(name)) && m_store.RenamePartition(m_notePartIndex, name);
     m_partition.FollowRenamedFolder(m_store.FolderOf(m_notePartIndex));
     if (!renamed)
         return Complain("无法把分区重命名为<" + name + ">!");

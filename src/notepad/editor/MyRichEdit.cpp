@@ -2,6 +2,7 @@
 
 #include "HostBridge.h"
 #include "framework/Menu.h"
+#include "framework/Screen.h"
 #include "notepad_ids.h"
 #include "store/CodeIndex.h"
 
@@ -51,6 +52,17 @@ void CMyRichEdit::SetUp()
 {
     m_callbackSet = m_callbackSet || SetOleCallback();
     SendMessage(EM_EXLIMITTEXT, 0, kNoTextLimit);
+}
+
+/// On its way to this ANSI control a Chinese character is split into two bytes, which Wine does not join again.
+BOOL CMyRichEdit::PreTranslateMessage(MSG* message)
+{
+    constexpr WPARAM kLastAscii = 0x7F;
+    if (message->message != WM_CHAR || message->wParam <= kLastAscii || IsReadOnly())
+        return FALSE;
+    const wchar_t text[] = {static_cast<wchar_t>(message->wParam), L'\0'};
+    ReplaceSel(text);
+    return TRUE;
 }
 
 bool CMyRichEdit::Load(std::string_view rtf)
@@ -118,9 +130,7 @@ void CMyRichEdit::OnRButtonUp(UINT, CPoint)
     menu.AppendMenu(MF_STRING, ID_NOTE_COPY, "复制 Ctrl+C");
     menu.AppendMenu(MF_SEPARATOR);
     menu.AppendMenu(MF_STRING, ID_NOTE_PASTE, "粘贴 Ctrl+V");
-    CPoint cursor;
-    GetCursorPos(&cursor);
-    menu.TrackPopupMenu(TPM_RIGHTBUTTON, cursor, this);
+    menu.TrackPopupMenu(TPM_RIGHTBUTTON, CursorPosition(), this);
     Default();
 }
 
@@ -130,7 +140,7 @@ void CMyRichEdit::OnLink(NMHDR* header, LRESULT*)
     if (link.msg != WM_LBUTTONDOWN)
         return;
     SetSel(link.chrg);
-    const CString text = GetTextRange(link.chrg);
+    const CString text = GetSelText();
     if (gbk::ToWide(text.View()).size() == kCodeLength)
         host::OpenInstrument(text, kNoMarket);
     else if (!text.IsEmpty())

@@ -38,8 +38,11 @@ public:
     void MarkLinks(const CStringArray& texts, const CStringArray& codes);
     /// Whether the user has just typed a blank after a digit.
     bool HasJustEndedNumber() const;
-    /// Makes links of the code before that blank, and of the first occurrence after it of each code that is no link yet.
+    /// Makes links of the code before that blank, and of the first occurrence after it of each code that is no link
+    /// yet.
     void MarkTypedCodes(const CStringArray& codes);
+
+    BOOL PreTranslateMessage(MSG* message) override;
 
 protected:
     const MessageMap& GetMessageMap() const override;

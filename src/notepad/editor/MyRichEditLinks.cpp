@@ -125,5 +125,7 @@ void CMyRichEdit::RestoreLinksAtCaret()
     const ViewKeeper keeper(*this);
     for (const CString& text : m_linkedTexts)
         MarkText(text, range);
-    MarkInOrder(codes.StretchesIn(GetTextRange(range).View()), range);
+    // Twice as far, so that the text reaches the end of the range even if it is cut short.
+    const CString text = GetTextRange({range.cpMin, 2 * range.cpMax - range.cpMin});
+    MarkInOrder(codes.StretchesIn(text.View()), range);
 }

@@ -6,23 +6,14 @@
 
 #include <algorithm>
 
-namespace
-{
-bool IsUsableName(const CString& name)
-{
-    std::string text(name.View());
-    return !name.IsEmpty() && CString(name).Trim() == name && IsValidFileName(text.data());
-}
-} // namespace
-
 bool IsUsableTitle(const CString& title)
 {
-    return IsUsableName(title) && title != kPlaceholderTitle;
+    return IsValidFileName(title) && title != kPlaceholderTitle;
 }
 
 bool IsUsablePartitionName(const CString& name)
 {
-    return IsUsableName(name) && !IsSameName(name, kPartitionListFile) && !IsSameName(name, kExitStateFile);
+    return IsValidFileName(name) && !IsSameName(name, kPartitionListFile) && !IsSameName(name, kExitStateFile);
 }
 
 bool IsSameName(const CString& first, const CString& second)

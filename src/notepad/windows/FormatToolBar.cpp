@@ -86,7 +86,7 @@ bool FormatToolBar::LoadImages(CSize size)
     if (strip && size != kImageSize)
         strip = Stretch(strip, size);
     if (!strip || !m_images.Create(size.cx, size.cy, ILC_COLOR24 | ILC_MASK) ||
-        ImageList_AddMasked(m_images, strip, GetSysColor(COLOR_3DLIGHT)) < 0)
+        ImageList_AddMasked(m_images, strip, GetSysColor(COLOR_BTNFACE)) < 0)
         return false;
     SendPointer(TB_SETIMAGELIST, 0, static_cast<HIMAGELIST>(m_images));
     return true;

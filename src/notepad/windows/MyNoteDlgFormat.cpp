@@ -1,5 +1,6 @@
 #include "windows/MyNoteDlg.h"
 
+#include "framework/ColorDialog.h"
 #include "framework/Number.h"
 #include "notepad_ids.h"
 #include "windows/URLDlg.h"
@@ -8,9 +9,9 @@
 
 namespace
 {
-constexpr const char* kFaces[] = {"宋体",     "黑体",     "隶书",     "幼圆",     "新宋体",   "楷体_GB2312",
+constexpr const char* kFaces[] = {"宋体",        "黑体",     "隶书",     "幼圆",     "新宋体",   "楷体_GB2312",
                                   "仿宋_GB2312", "微软雅黑", "方正舒体", "方正姚体", "华文彩云", "华文琥珀",
-                                  "华文中宋", "华文仿宋", "华文楷体", "华文行楷", "华文隶书", "华文新魂"};
+                                  "华文中宋",    "华文仿宋", "华文楷体", "华文行楷", "华文隶书", "华文新魂"};
 constexpr const char* kSizes[] = {"10", "12", "14", "16", "18", "20", "22", "24", "26", "28", "30"};
 /// Not the 20 of a point: the notes that users have were written at this scale.
 constexpr int kTwipsPerSize = 18;
@@ -105,16 +106,10 @@ void CMyNoteDlg::Align(WORD alignment)
 
 void CMyNoteDlg::OnTextColor()
 {
-    constexpr int kCustomColorCount = 16;
-    static std::vector<COLORREF> customColors(kCustomColorCount, RGB(255, 255, 255));
-    CHOOSECOLORA request{.lStructSize = sizeof request,
-                         .hwndOwner = m_hWnd,
-                         .rgbResult = RGB(0, 0, 0),
-                         .lpCustColors = customColors.data(),
-                         .Flags = CC_RGBINIT};
-    if (ChooseColorA(&request))
+    CColorDialog dialog(RGB(0, 0, 0), CC_RGBINIT, this);
+    if (dialog.DoModal() == IDOK)
     {
-        m_typingColor = request.rgbResult;
+        m_typingColor = dialog.GetColor();
         FormatSelection(ChosenFormat(CFM_COLOR));
     }
     m_body.SetFocus();

@@ -27,7 +27,6 @@ constexpr CRect kTopmostButton{-225, 26, -170, 47};
 constexpr CRect kSearchEdit{-170, 26, -55, 47};
 constexpr CRect kSearchButton{-55, 26, 0, 47};
 
-constexpr UINT kTopTabsStyle = 4;
 /// The title list's background, for one partition after the other.
 constexpr COLORREF kListColors[] = {0xD0C1E2, 0xAED5C7, 0xB7B5F3, 0xE7BBCA, 0xC5CEB1};
 } // namespace
@@ -63,10 +62,10 @@ bool CMyNoteDlg::CreateControls()
 
 bool CMyNoteDlg::CreateTabs()
 {
-    auto tabs = MakeWindow<CSwitchEx>(m_hWnd, 0);
-    if (!tabs->Create("SwitchEx", "", WS_CHILD | WS_VISIBLE, CRect(), this, IDC_NOTE_TABS))
+    auto tabs = MakeWindow<CSwitchEx>(m_hWnd);
+    if (!tabs->Create(CSwitchEx::kClassName, "", WS_CHILD | WS_VISIBLE, CRect(), this, IDC_NOTE_TABS))
         return false;
-    tabs->SetStyle(kTopTabsStyle);
+    tabs->SetStyle(CSwitchEx::Style::TopTabs);
     tabs->SetColors(GetSysColor(COLOR_BTNFACE), 0x00FFFF, 0xDCDCDC, 0xE4E4E4, 0, 0, 0x0000FF, 0x444444, 0x444444,
                     Scale(kTabsFontHeight), "宋体");
     m_tabs = std::move(tabs);
@@ -80,7 +79,7 @@ void CMyNoteDlg::ShowTabs()
         m_tabNames = m_notebook.Partitions();
         m_tabs->DeleteAllItems();
         for (int index = 0; index < std::ssize(m_tabNames); ++index)
-            m_tabs->InsertItem(index, m_tabNames[index], WM_NOTE_PARTSWITCH, 0, 0, true, 0);
+            m_tabs->InsertItem(index, m_tabNames[index], WM_NOTE_PARTSWITCH, 0, 0, true);
         RepositionControls();
     }
     m_tabs->SetCurSel(m_notebook.PartitionIndex());

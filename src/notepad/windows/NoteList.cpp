@@ -48,6 +48,6 @@ void NoteList::OnKey(UINT)
     const int before = GetFirstSelectedRow();
     Default();
     if (GetFirstSelectedRow() != before)
-        SendMessageA(::GetParent(m_hWnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), LBN_SELCHANGE),
-                     reinterpret_cast<LPARAM>(m_hWnd));
+        ::SendMessageA(::GetParent(m_hWnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), LBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(m_hWnd));
 }
