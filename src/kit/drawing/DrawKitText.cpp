@@ -1,5 +1,7 @@
 #include "drawing/DrawKit.h"
 
+#include "nexil/Nexil.h"
+
 namespace
 {
 constexpr int kMaxFormattedBytes = 700;
@@ -12,9 +14,12 @@ CString FormatLimited(const char* format, va_list arguments)
 }
 
 /// A negative number keeps the blanks that align it.
-CString TrimUnlessNegative(CString text)
+CString TrimUnlessNegative(const CString& text)
 {
-    return text.StartsWith("-") ? text : text.Trim();
+    std::string buffer(text.View());
+    if (!text.StartsWith("-"))
+        AllTrim(buffer.data());
+    return buffer.c_str();
 }
 } // namespace
 

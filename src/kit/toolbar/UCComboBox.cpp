@@ -69,14 +69,15 @@ void UCComboBox::Draw(CDC& dc) const
 
 void UCComboBox::OnPress(CPoint)
 {
+    const CRect field = ClientToScreen(m_rcClient);
+    const CRect below(CPoint(field.left, field.bottom), CSize(field.Width(), m_rcList.Height()));
     if (!m_pList)
     {
         m_pList = MakeWindow<UCComboList>(m_items);
         m_pList->SetDark(IsDark());
-        m_pList->CreateCtrl(m_nID, this, m_rcList);
+        m_pList->CreateCtrl(m_nID, this, below);
     }
-    const CRect field = ClientToScreen(m_rcClient);
-    m_pList->ShowAt({field.left, field.bottom}, {field.Width(), m_rcList.Height()}, true);
+    m_pList->ShowAt(below, true);
 }
 
 LRESULT UCComboBox::OnListPick(WPARAM id, LPARAM row)

@@ -21,9 +21,10 @@ bool UCComboList::CreateCtrl(UINT id, const UCCtrl* combo, const RECT& rc)
     return CreateEx(0, WindowClass(), nullptr, WS_POPUP, rc, combo);
 }
 
-void UCComboList::ShowAt(CPoint screen, CSize size, bool activate)
+void UCComboList::ShowAt(const CRect& screen, bool activate)
 {
-    SetWindowPos(HWND_TOP, screen.x, screen.y, size.cx, size.cy, SWP_SHOWWINDOW | (activate ? 0 : SWP_NOACTIVATE));
+    SetWindowPos(HWND_TOP, screen.left, screen.top, screen.Width(), screen.Height(),
+                 SWP_SHOWWINDOW | (activate ? 0 : SWP_NOACTIVATE));
 }
 
 void UCComboList::SetItems(CStringArray items, const CRect& rc)

@@ -13,7 +13,7 @@ public:
 
     /// A hidden popup that reports to `combo`, at its DPI.
     bool CreateCtrl(UINT id, const UCCtrl* combo, const RECT& rc);
-    void ShowAt(CPoint screen, CSize size, bool activate);
+    void ShowAt(const CRect& screen, bool activate);
     /// The window takes the size of `rc`.
     void SetItems(CStringArray items, const CRect& rc);
     void ReverseItems(bool reverse);
