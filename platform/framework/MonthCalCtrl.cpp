@@ -24,6 +24,10 @@ void CMonthCalCtrl::SetCurSel(CTime day)
 
 void CMonthCalCtrl::SetRange(CTime earliest, CTime latest)
 {
-    const SYSTEMTIME bounds[] = {earliest.GetAsSystemTime(), latest.GetAsSystemTime()};
+    // The control compares the time of day as well.
+    SYSTEMTIME bounds[] = {earliest.GetAsSystemTime(), latest.GetAsSystemTime()};
+    bounds[0].wHour = bounds[0].wMinute = bounds[0].wSecond = 0;
+    bounds[1].wHour = 23;
+    bounds[1].wMinute = bounds[1].wSecond = 59;
     SendPointer(MCM_SETRANGE, GDTR_MIN | GDTR_MAX, bounds);
 }

@@ -12,5 +12,6 @@ public:
     /// The start of the selected day.
     CTime GetCurSel() const;
     void SetCurSel(CTime day);
+    /// Both days are included whole.
     void SetRange(CTime earliest, CTime latest);
 };
