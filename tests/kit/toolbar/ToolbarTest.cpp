@@ -59,6 +59,7 @@ TEST_P(ToolbarInEveryLook, AnswersTheRealMouseAndKeys)
 
     test::real::Click(WindowOf(kPeriod));
     const HWND list = HandleOf(Get<UCComboBox>(kPeriod).GetList());
+    ASSERT_TRUE(test::PumpUntil([&] { return test::CaptureScreen(list) == test::Capture(list); }));
     const CRect field = test::RectIn(WindowOf(kPeriod), nullptr);
     EXPECT_EQ(CRect(test::RectIn(list, nullptr)),
               CRect(field.left, field.bottom, field.right, field.bottom + 5 * field.Height()));
