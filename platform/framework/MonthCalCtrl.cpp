@@ -12,8 +12,14 @@ CTime CMonthCalCtrl::GetCurSel() const
 {
     SYSTEMTIME day{};
     SendPointer(MCM_GETCURSEL, 0, &day);
-    // East of Greenwich, the first day of 1970 starts before the first moment that there is.
-    return framework::Guarded(CTime(), [&] { return CTime(day.wYear, day.wMonth, day.wDay); });
+    try
+    {
+        return CTime(day.wYear, day.wMonth, day.wDay);
+    }
+    catch (const CException&)
+    {
+        return {}; // East of Greenwich, the first day of 1970 starts before the first moment that there is.
+    }
 }
 
 void CMonthCalCtrl::SetCurSel(CTime day)
