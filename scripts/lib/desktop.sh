@@ -73,7 +73,8 @@ start_display() {
     DESKTOP_DISPLAYS+=("$DISPLAY")
 }
 
-# start_desktops COUNT: returns when all are ready, with DISPLAY and WINEPREFIX naming the last.
+# start_desktops COUNT: returns when all are ready, with DISPLAY and WINEPREFIX naming the last. QVN_DPI is
+# the system's DPI on them.
 start_desktops() {
     local boots=() i
     export TZ=CST-8 # China, in the one form that both Wine and its C library understand.
@@ -82,7 +83,8 @@ start_desktops() {
         start_display
         # Wine's services stay up between programs, and none of them inherits a caller's output.
         wineserver -p >/dev/null 2>&1
-        timeout 120 wine cmd /c exit >/dev/null 2>&1 </dev/null &
+        timeout 120 wine reg add 'HKCU\Control Panel\Desktop' /f /v LogPixels /t REG_DWORD /d "${QVN_DPI:-96}" \
+            >/dev/null 2>&1 </dev/null &
         boots+=($!)
     done
     wait "${boots[@]}"
