@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Choices.h"
 #include "IniSection.h"
 #include "Instrument.h"
 
-#include <iterator>
 #include <vector>
 
 inline constexpr DateKeys kStartKeys{"syear", "smonth", "sday"};
@@ -17,7 +17,7 @@ Instrument ReadInstrument(const IniSection& section, const char* codeKey, const 
 template <class Labels>
 int ReadChoice(const IniSection& section, const char* key, int fallback, const Labels& labels)
 {
-    return section.GetClampedInt(key, fallback, 0, static_cast<int>(std::size(labels)) - 1);
+    return ClampChoice(section.GetInt(key, fallback), labels);
 }
 
 /// Collects a whole section, so that the file is rewritten once and not for every key.

@@ -1,7 +1,15 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <span>
+
+/// A result as it is stored: 0 when a float cannot hold it.
+inline float ToFiniteFloat(double value)
+{
+    return std::abs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : 0.0f;
+}
 
 /// The extent of a series, and the scale of an axis that shows it.
 struct ValueRange

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ValueRange.h"
+#include "qvnrun/Records.h"
+
+#include <array>
+#include <vector>
+
+inline constexpr int kWindowCount = 4;
+
+/// What the volatility is computed from, and how.
+struct VolatilityRule
+{
+    bool ofVolume = false; ///< otherwise of the close
+    std::array<int, kWindowCount> windows{5, 15, 30, 50};
+    int annualFactor = 250; ///< the same for every bar period
+};
+
+/// The annualised sample deviation of the last `window` simple returns, bar by bar; 0 until that many exist. A return
+/// from a level of 0 counts as 0.
+std::vector<float> ComputeHV(std::span<const float> levels, int window, int annualFactor);
+
+/// All 0 without values.
+struct SeriesStatistics
+{
+    static SeriesStatistics Of(std::span<const float> values);
+
+    double DistanceFromMean() const { return double{latest} - mean; }
+
+    ValueRange range;
+    float latest = 0.0f;
+    float mean = 0.0f;
+    float median = 0.0f;     ///< of an even number of values, the upper of the middle two
+    float stdev = 0.0f;      ///< of the sample; 0 for a single value
+    float percentile = 0.0f; ///< the share of the values that do not exceed the latest, 0 to 100
+};
+
+/// The volatility over one window length.
+struct VolatilityCurve
+{
+    /// Without the leading zeros; empty when there are too few bars.
+    std::span<const float> Values() const { return std::span(byBar).subspan(std::min(firstBar, byBar.size())); }
+    /// How many values fall into each of so many equal classes of their range, lowest first.
+    std::vector<int> CountClasses(int classCount) const;
+
+    std::vector<float> byBar;
+    std::size_t firstBar = 0;
+    SeriesStatistics statistics;
+};
+
+/// All that the volatility unit shows of one instrument's bars.
+struct VolatilityStudy
+{
+    VolatilityStudy() = default;
+    VolatilityStudy(std::span<const BarRecord> bars, const VolatilityRule& rule);
+
+    int BarCount() const { return static_cast<int>(dates.size()); }
+
+    std::vector<BarDate> dates;
+    std::vector<float> closes;
+    ValueRange closeRange;
+    std::array<VolatilityCurve, kWindowCount> curves;
+    ValueRange range; ///< of all the curves that have values
+};
+
+/// The density of the standard normal distribution, and the estimate of a density that uses it as its kernel.
+double NormalDensity(double x);
+double KernelValue(double x, double value);
+double KernelMean(std::span<const double> values, double x);
