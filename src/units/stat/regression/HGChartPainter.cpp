@@ -159,7 +159,7 @@ void HGChartPainter::DrawCaption(const CRect& rc, int cursor) const
 {
     const CString fit = FormatText("Y = %.3fX + %.3f  ", sample.Fit().beta, sample.Fit().alpha);
     DrawText(rc, colour, kTextLeft,
-             fit + FormatDate(sample.DateOf(cursor)) + "\t  X:" + FormatValue(sample.X().values[cursor]) +
+             fit + FormatDate(sample.DateOf(cursor)) + "   X:" + FormatValue(sample.X().values[cursor]) +
                  "  Y:" + FormatValue(sample.Y().values[cursor]));
 }
 
@@ -208,10 +208,13 @@ void HGChartPainter::DrawValueScales() const
     {
         const int y = lines.plot.bottom - line * (lines.plot.Height() / kDivisions);
         const double share = static_cast<double>(line) / kDivisions;
-        DrawText({labels.left, y - kLabelHalfHeight, MiddleX(labels), y + kLabelHalfHeight}, HGPalette::kAxis[kAxisX],
-                 kTextRight, FormatValue(sample.X().range.ValueAt(share)));
-        DrawText({MiddleX(labels), y - kLabelHalfHeight, labels.right - kLabelInset, y + kLabelHalfHeight},
-                 HGPalette::kAxis[kAxisY], kTextCenter, FormatValue(sample.Y().range.ValueAt(share)));
+        // In a large font the lowest values would touch the first time label.
+        const int bottom = y + kLabelHalfHeight - (line == 0 ? unit.Scale(kLabelHalfHeight) - kLabelHalfHeight : 0);
+        const int top = bottom - 2 * kLabelHalfHeight;
+        DrawText({labels.left, top, MiddleX(labels), bottom}, HGPalette::kAxis[kAxisX], kTextRight,
+                 FormatValue(sample.X().range.ValueAt(share)));
+        DrawText({MiddleX(labels), top, labels.right - kLabelInset, bottom}, HGPalette::kAxis[kAxisY], kTextCenter,
+                 FormatValue(sample.Y().range.ValueAt(share)));
         if (line < kDivisions)
             DrawGridLine(lines.plot.left, y, lines.plot.right, y);
     }

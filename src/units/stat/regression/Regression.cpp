@@ -42,7 +42,7 @@ ValueSeries ValuesOf(const std::vector<BarRecord>& bars, const ValueRule& rule, 
     series.values.resize(percent && !bars.empty() ? bars.size() - 1 : bars.size());
     for (std::size_t i = 0; i < series.values.size(); ++i)
         series.values[i] = GetValue(bars, i, rule, percent);
-    series.range = ValueRange::Of(series.values);
+    series.range = SeriesRange::Of(series.values);
     return series;
 }
 } // namespace

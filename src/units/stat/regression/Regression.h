@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Instrument.h"
-#include "ValueRange.h"
+#include "SeriesRange.h"
 
 #include <vector>
 
@@ -32,7 +32,7 @@ struct RegressionFit
 struct ValueSeries
 {
     std::vector<float> values;
-    ValueRange range;
+    SeriesRange range;
 };
 
 /// The bars from the first to the last day of `range`, both included.

@@ -7,7 +7,7 @@ namespace
 constexpr int kDataCells = ScatterPlot::kDivisions - 1;
 
 /// From 0 at the plot's first edge to 1 at its last.
-double PlotShare(const ValueRange& range, double value)
+double PlotShare(const SeriesRange& range, double value)
 {
     return (range.ShareOf(value) * kDataCells + 0.5) / ScatterPlot::kDivisions;
 }
@@ -24,11 +24,11 @@ std::optional<std::array<CPoint, 2>> PlaceFittedLine(const PairedSample& sample,
         return std::nullopt;
     const auto onLine = [&](double x) { return Place(sample, plot, x, sample.Fit().beta * x + sample.Fit().alpha); };
 
-    std::optional<ValueRange> inside;
+    std::optional<SeriesRange> inside;
     for (const float x : sample.X().values)
     {
         if (const int y = onLine(x).y; y >= plot.top && y <= plot.bottom)
-            inside = inside ? ValueRange{std::min(inside->low, x), std::max(inside->high, x)} : ValueRange{x, x};
+            inside = inside ? SeriesRange{std::min(inside->low, x), std::max(inside->high, x)} : SeriesRange{x, x};
     }
     if (!inside)
         return std::nullopt;
@@ -66,7 +66,7 @@ std::optional<int> ScatterPlot::PairAt(CPoint point) const
     return latest;
 }
 
-double ScatterPlot::ValueAtGridLine(const ValueRange& range, int line)
+double ScatterPlot::ValueAtGridLine(const SeriesRange& range, int line)
 {
     return range.ValueAt((line - 0.5) / kDataCells);
 }

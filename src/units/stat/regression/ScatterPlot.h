@@ -28,7 +28,7 @@ public:
     std::optional<int> PairAt(CPoint point) const;
 
     /// The value at grid line 0 to `kDivisions`.
-    static double ValueAtGridLine(const ValueRange& range, int line);
+    static double ValueAtGridLine(const SeriesRange& range, int line);
     /// The distribution of a series; the highest value opens the last class. All 0 without spread.
     static ClassCounts CountClasses(const ValueSeries& series);
 

@@ -69,11 +69,11 @@ private:
     void DrawHVChart(CDC& dc) const;
     void DrawValueAxis(CDC& dc) const;
     void DrawDateAxis(CDC& dc) const;
-    void DrawCurve(CDC& dc, std::span<const float> values, const ValueRange& range, COLORREF colour) const;
+    void DrawCurve(CDC& dc, std::span<const float> values, const SeriesRange& range, COLORREF colour) const;
     void DrawScaleLabels(CDC& dc, int y, double share, bool atCrosshair) const;
     void DrawCrosshair(CDC& dc, CPoint at) const;
     void DrawReadout(CDC& dc);
-    CPoint PointOf(int bar, float value, const ValueRange& range) const;
+    CPoint PointOf(int bar, float value, const SeriesRange& range) const;
     int BarAt(int x) const;
     void MoveCrosshair(CPoint point);
     void OnMouseMove(UINT flags, CPoint point);

@@ -123,7 +123,7 @@ void HVUnit::DrawDateAxis(CDC& dc) const
 }
 
 /// `values` ends at the last bar.
-void HVUnit::DrawCurve(CDC& dc, std::span<const float> values, const ValueRange& range, COLORREF colour) const
+void HVUnit::DrawCurve(CDC& dc, std::span<const float> values, const SeriesRange& range, COLORREF colour) const
 {
     std::vector<POINT> points;
     points.reserve(values.size());
@@ -164,7 +164,7 @@ void HVUnit::DrawReadout(CDC& dc)
 }
 
 /// A value outside the range, as the 0 of a bar before a curve starts, lies on the chart's edge.
-CPoint HVUnit::PointOf(int bar, float value, const ValueRange& range) const
+CPoint HVUnit::PointOf(int bar, float value, const SeriesRange& range) const
 {
     const CRect& chart = m_layout.chart;
     return {ToPixel(chart.left + static_cast<double>(bar) * chart.Width() / m_study.BarCount()),

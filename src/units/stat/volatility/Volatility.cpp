@@ -51,7 +51,7 @@ SeriesStatistics SeriesStatistics::Of(std::span<const float> values)
         return {};
     const float latest = values.back();
     const auto notAbove = std::ranges::count_if(values, [latest](float value) { return value <= latest; });
-    return {.range = ValueRange::Of(values),
+    return {.range = SeriesRange::Of(values),
             .latest = latest,
             .mean = ToFiniteFloat(Mean(values)),
             .median = UpperMedian(values),
@@ -61,7 +61,7 @@ SeriesStatistics SeriesStatistics::Of(std::span<const float> values)
 
 std::vector<int> VolatilityCurve::CountClasses(int classCount) const
 {
-    const ValueRange& range = statistics.range;
+    const SeriesRange& range = statistics.range;
     std::vector<int> counts(classCount);
     for (const double value : Values())
         ++counts[std::min(SaturateToInt(SafeDivide((value - range.low) * classCount, range.Spread())), classCount - 1)];
@@ -77,7 +77,7 @@ VolatilityStudy::VolatilityStudy(std::span<const BarRecord> bars, const Volatili
         closes.push_back(float{bar.close});
         levels.push_back(float{rule.ofVolume ? bar.volume : bar.close});
     }
-    closeRange = ValueRange::Of(closes);
+    closeRange = SeriesRange::Of(closes);
 
     std::vector<float> extremes;
     for (int k = 0; k < kWindowCount; ++k)
@@ -89,7 +89,7 @@ VolatilityStudy::VolatilityStudy(std::span<const BarRecord> bars, const Volatili
         if (!curve.Values().empty())
             extremes.insert(extremes.end(), {curve.statistics.range.low, curve.statistics.range.high});
     }
-    range = ValueRange::Of(extremes);
+    range = SeriesRange::Of(extremes);
 }
 
 double NormalDensity(double x)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ValueRange.h"
+#include "SeriesRange.h"
 #include "qvnrun/Records.h"
 
 #include <array>
@@ -27,7 +27,7 @@ struct SeriesStatistics
 
     double DistanceFromMean() const { return double{latest} - mean; }
 
-    ValueRange range;
+    SeriesRange range;
     float latest = 0.0f;
     float mean = 0.0f;
     float median = 0.0f;     ///< of an even number of values, the upper of the middle two
@@ -58,9 +58,9 @@ struct VolatilityStudy
 
     std::vector<BarDate> dates;
     std::vector<float> closes;
-    ValueRange closeRange;
+    SeriesRange closeRange;
     std::array<VolatilityCurve, kWindowCount> curves;
-    ValueRange range; ///< of all the curves that have values
+    SeriesRange range; ///< of all the curves that have values
 };
 
 /// The density of the standard normal distribution, and the estimate of a density that uses it as its kernel.

@@ -12,13 +12,13 @@ inline float ToFiniteFloat(double value)
 }
 
 /// The extent of a series, and the scale of an axis that shows it.
-struct ValueRange
+struct SeriesRange
 {
     float low = 0.0f;
     float high = 0.0f;
 
     /// 0 to 0 when there are no values.
-    static ValueRange Of(std::span<const float> values)
+    static SeriesRange Of(std::span<const float> values)
     {
         if (values.empty())
             return {};
