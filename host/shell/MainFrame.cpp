@@ -162,6 +162,14 @@ RECT MainFrame::PaneRect() const
     return {0, header.bottom, header.right, std::max(header.bottom, StatusRect().top)};
 }
 
+void MainFrame::Widen(int width)
+{
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    if (client.right < m_terminal.Scale(width) && !IsZoomed(Handle()))
+        ResizeClient({m_terminal.Scale(width), client.bottom});
+}
+
 void MainFrame::ResizeClient(SIZE size)
 {
     RECT wanted{0, 0, size.cx, size.cy};

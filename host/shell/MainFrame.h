@@ -36,6 +36,9 @@ public:
         return result;
     }
 
+    /// Makes the pane at least this wide at 96 DPI, as far as the screen allows.
+    void Widen(int width);
+
     void SetDark(bool dark);
     void SetDpi(int dpi);
 

@@ -6,6 +6,15 @@ namespace
 {
 
 constexpr char kMarketIndexCode[] = "999999";
+/// The regression unit shows its statistics panel only in a wide pane.
+constexpr int kRegressionWidth = 1660;
+
+Pane& NewPaneFor(MainFrame& frame, UnitType type)
+{
+    if (type == UnitType::Regression)
+        frame.Widen(kRegressionWidth);
+    return frame.NewPane();
+}
 
 void ReportCreation(MainFrame& frame, bool created)
 {
@@ -17,7 +26,7 @@ void ReportCreation(MainFrame& frame, bool created)
 
 void OpenUnit(MainFrame& frame, UnitType type)
 {
-    ReportCreation(frame, frame.NewPane().CreateUnit(type));
+    ReportCreation(frame, NewPaneFor(frame, type).CreateUnit(type));
 }
 
 void OpenPairUnit(MainFrame& frame, UnitType type)
@@ -25,7 +34,7 @@ void OpenPairUnit(MainFrame& frame, UnitType type)
     Services& services = frame.GetTerminal().services;
     const Instrument* index = services.GetMarket().Find(kMarketIndexCode);
     const Instrument* current = services.Current();
-    ReportCreation(frame, index && current && frame.NewPane().CreateUnit(type, *index, *current));
+    ReportCreation(frame, index && current && NewPaneFor(frame, type).CreateUnit(type, *index, *current));
 }
 
 } // namespace qvnhost
