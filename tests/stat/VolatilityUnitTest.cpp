@@ -1,0 +1,158 @@
+#include "ChartUnitTest.h"
+#include "volatility/HVUnit.h"
+
+using namespace testing;
+
+namespace
+{
+/// Ten bars, so that the windows have 8 values, 7, one and none. The figures come from Python's `statistics` module.
+class VolatilityUnit : public ChartUnitTest
+{
+protected:
+    VolatilityUnit() : ChartUnitTest(UnitType::Volatility, "HV-Test_1_1")
+    {
+        AddShare("600001", "甲", {10, 11, 10.5, 12, 11.5, 13, 12, 12.5, 14, 13.5});
+        Store({{"codeStr", "600001"}, {"setCode", "1"}, {"HVOne", "2"}, {"HVTwo", "3"}, {"HVThree", "9"}});
+        Store({{"TimeKind", "5"}, {"syear", "2024"}, {"smonth", "1"}, {"sday", "1"}});
+    }
+
+    /// The date in the read-out, and the value of the first window.
+    std::string Readout()
+    {
+        const Texts texts = test::PaintedTexts(unit).Strings();
+        const auto title = std::ranges::find(texts, "600001[甲]");
+        return title == texts.end() ? "" : title[-1] + " " + title[2];
+    }
+
+    int CrosshairPixels() { return test::Capture(unit).Count(HVPalette::OfScheme(true, 0).cross); }
+};
+
+TEST_F(VolatilityUnit, ShowsTheStatisticsOfEveryWindow)
+{
+    Open();
+    const std::pair<const char*, Texts> table[] = {
+        {"最新", {"1.7409", "1.2310", "1.3927", "0.0000"}},
+        {"均值", {"1.7475", "1.5845", "1.3927", "0.0000"}},
+        {"距均值", {"-0.0065", "-0.3534", "0.0000", "0.0000"}},
+        {"中值", {"1.9242", "1.6307", "1.3927", "0.0000"}},
+        {"标准差", {"0.4686", "0.1704", "0.0000", "0.0000"}},
+        {"距均值/标准差", {"-0.0139", "-2.0741", "0.0000", "0.0000"}},
+        {"百分位", {"50.0000", "14.2857", "100.0000", "0.0000"}},
+        {"最高", {"2.3183", "1.7543", "1.3927", "0.0000"}},
+        {"最低", {"0.8758", "1.2310", "1.3927", "0.0000"}},
+    };
+    for (const auto& [caption, figures] : table)
+        EXPECT_EQ(Row(caption, kWindowCount), figures) << caption;
+}
+
+TEST_F(VolatilityUnit, TheToolbarChangesTheRuleAndKeepsIt)
+{
+    Open();
+    Choose(HVUnit::kPriceCombo, 1);
+    EXPECT_THAT(Row("最新", 1), ElementsAre("0.0334"));
+    Choose(HVUnit::kPriceCombo, 0);
+    Enter(HVUnit::kNhxsEdit, "52");
+    Enter(HVUnit::kFirstWindowEdit + 3, "500");
+
+    host.ClearLog();
+    test::Click(Control(HVUnit::kOverCheck));
+    EXPECT_GT(test::Capture(unit).Count(HVPalette::kPrice), 1000);
+    EXPECT_THAT(host.dataLog, IsEmpty());
+
+    Restart();
+    Open();
+    EXPECT_THAT(Row("最新", 1), ElementsAre("0.7940"));
+    EXPECT_THAT(Shown().Strings(), IsSupersetOf({"HV100", "13.67"}));
+}
+
+TEST_F(VolatilityUnit, AsksForTheChosenRangeAndPeriod)
+{
+    Store({{"DayKind", "9"}, {"HVTwo", "-4"}});
+    Open();
+    EXPECT_EQ(ToYmd(host.Calls(HostDataRequest::YearBars).at(0).from), 20240101);
+
+    Choose(HVUnit::kPeriodCombo, 1);
+    ClickCell(HVUnit::kRangeSel, 1, 6);
+    const test::LoggedData request = host.Calls(HostDataRequest::WeekBars).at(1);
+    EXPECT_EQ(ToYmd(request.from), (CTime::Now() - CTimeSpan::Days(93)).GetYmd());
+    EXPECT_EQ(ToYmd(request.to), 0);
+    EXPECT_THAT((Texts{Stored("TimeKind"), Stored("DayKind"), Stored("HVTwo")}), ElementsAre("1", "1", "2"));
+}
+
+TEST_F(VolatilityUnit, TheCrosshairFollowsThePointerAndTheKeys)
+{
+    Open();
+    EXPECT_EQ(Readout(), "2024-01-10 1.7409");
+    EXPECT_EQ(CrosshairPixels(), 0);
+
+    test::MouseMove(unit, {80 + 350, 300}); // a bar is 104 wide
+    EXPECT_GT(CrosshairPixels(), 1000);
+    EXPECT_EQ(Readout(), "2024-01-04 2.1054");
+    test::PressKey(unit, VK_RIGHT);
+    EXPECT_EQ(Readout(), "2024-01-05 2.0630");
+    for (int i = 0; i < 6; ++i)
+        test::PressKey(unit, VK_LEFT);
+    EXPECT_EQ(Readout(), "2024-01-01 0.0000");
+
+    test::MouseMove(unit, {20, 300});
+    EXPECT_EQ(CrosshairPixels(), 0);
+    test::DoubleClick(unit, Shown().PointOf("600001[甲]"));
+    EXPECT_THAT(host.Calls(HostCommand::OpenInstrument), ElementsAre(Field(&test::LoggedCommand::code, "600001")));
+}
+
+TEST_F(VolatilityUnit, TheFrequencyChartLabelsItsTrueCounts)
+{
+    Open();
+    test::Click(unit, {1300, 326}); // the second selector's label
+    EXPECT_THAT(Shown().Strings(), IsSupersetOf({"1.2834", "2", "1.6", "1.2", "0.8", "0.4"}));
+
+    const VolatilityStudy study(DayBars({10, 11, 10.5, 12, 11.5, 13, 12, 12.5, 14, 13.5}), {.windows = {3, 9, 10, 10}});
+    EXPECT_THAT(study.curves[0].CountClasses(10), ElementsAre(1, 0, 0, 0, 0, 0, 2, 2, 0, 2));
+    EXPECT_THAT(study.curves[1].CountClasses(3), ElementsAre(1, 0, 0));
+}
+
+TEST_F(VolatilityUnit, AnInstrumentWithoutBarsShowsNoneOfThePreviousOne)
+{
+    AddShare("600002", "乙", {});
+    host.On(HostServiceRequest::PickInstruments, [](const test::ServiceCall& call) {
+        *static_cast<PickedInstrument*>(call.out) = {1, "600002"};
+        return 1;
+    });
+    Open();
+    test::Click(Control(HVUnit::kCodeBtn));
+    test::PressKey(unit, VK_LEFT);
+    EXPECT_FALSE(Shown().Find("最新"));
+    EXPECT_TRUE(Shown().Find("乙[600002]"));
+    EXPECT_EQ(Stored("codeStr"), "600002");
+}
+
+TEST_F(VolatilityUnit, ShowsNumbersForDegenerateSeries)
+{
+    Store({{"over", "1"}});
+    const std::pair<std::vector<float>, const char*> cases[] = {
+        {{5}, "0.0000"}, {{5, 5, 5, 5}, "0.0000"}, {{1, 0, 2, 3}, "5.5902"}};
+    for (const auto& [closes, latest] : cases)
+    {
+        AddShare("600001", "甲", closes);
+        Open();
+        test::PressKey(unit, VK_LEFT);
+        ExpectOnlyNumbers();
+        EXPECT_THAT(Row("最新", 1), ElementsAre(latest));
+        Close();
+    }
+}
+
+TEST_F(VolatilityUnit, SaysWhenThereIsNoHost)
+{
+    Restart(test::kNoCallbacks);
+    test::ExpectMessageBox("无法连接服务器！");
+    Open();
+    test::ExpectMessageBox("无法连接服务器！");
+    test::Click(Control(HVUnit::kCodeBtn));
+    test::Click(Control(HVUnit::kHelpBtn));
+    test::Click(Control(HVUnit::kOverCheck));
+    test::DoubleClick(unit, {300, 300});
+    test::PressKey(unit, VK_RIGHT);
+    EXPECT_TRUE(Shown().Find("年化系数"));
+}
+} // namespace
