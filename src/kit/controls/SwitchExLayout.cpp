@@ -92,9 +92,7 @@ void CSwitchEx::ShiftItems()
         return;
     }
     m_nFirstVisible = std::clamp(m_nFirstVisible, 0, GetItemCount() - 1);
-    int shift = RightArrowRect().right;
-    for (const SwitchItem& hidden : std::span(m_items).first(m_nFirstVisible))
-        shift -= hidden.rcText.Width() + GetHeight() / 2;
+    const int shift = RightArrowRect().right - m_items[m_nFirstVisible].rcCell.left;
     for (SwitchItem& item : m_items)
     {
         item.rcCell.OffsetRect(shift, 0);
