@@ -1,6 +1,7 @@
 #include "shell/Actions.h"
 
 #include "shell/MainFrame.h"
+#include "shell/actions/PopupActions.h"
 #include "shell/actions/TerminalActions.h"
 #include "shell/actions/ToolActions.h"
 #include "shell/actions/UnitActions.h"
@@ -84,6 +85,14 @@ constexpr Action kActions[] = {
     {Menu::Tools, "assistant", "选股助手...", AskAssistant},
     {Menu::Tools, "screener", "新三板公司选股...", Tool<ShowGNType::Screener>},
     {Menu::Tools, "file-check", "系统文件检测...", Tool<ShowGNType::FileCheck>},
+
+    {Menu::Popups, "popup", "显示信息浮窗", ShowPopup},
+    {Menu::Popups, nullptr, "隐藏信息浮窗", HidePopup},
+    {Menu::Popups, nullptr, "删除信息浮窗", DeletePopup},
+    {Menu::Popups, nullptr, "读取浮窗的数值和设置", ReadPopup},
+    {Menu::Popups},
+    {Menu::Popups, "tips", "显示提示气泡", ShowTips},
+    {Menu::Popups, nullptr, "删除提示气泡", DeleteTips},
 
     SchemeChoice<true>("深色"),
     SchemeChoice<false>("浅色"),

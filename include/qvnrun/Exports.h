@@ -221,7 +221,7 @@ extern "C"
     /// bytes at `dst`. Answers 0, writing nothing, when the file is not an info file.
     int QVN_GetSubJsonStr(const char* key, const char* path, char* dst);
 
-    /// Creates a hidden tip. Writes its id into the block and answers it.
+    /// Creates a hidden tip. Writes its id into the block and answers it; -1 without a block.
     int QVN_TipCreate(TipBlock* block);
 
     /// Leaves the focus where it is. Answers 0 for an unknown id.

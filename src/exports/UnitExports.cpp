@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "InfSlots.h"
 #include "UnitRegistry.h"
 
 int QvnRun_CreateUnit(UnitType type, HWND pane, void*, long id1, long id2, const char* keyPrefix)
@@ -18,5 +19,6 @@ void QvnRun_ProcessMsg(HWND pane, UINT message, WPARAM wParam, LPARAM lParam)
         if (message != WM_SCALE_CHANGED)
             return g_unitMap.Forward(pane, message, wParam, lParam);
         g_unitMap.Rescale(ScaleChange::FromWParam(wParam));
+        g_infDlgs.Rescale(wParam);
     });
 }

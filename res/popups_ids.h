@@ -1,0 +1,11 @@
+#pragma once
+
+#define IDD_TIP 1050
+#define IDC_TIP_OPEN 1286
+
+#define IDD_INF_POPUP 1141
+
+#define IDD_INF_SETTINGS 1142
+#define IDC_INF_SLOW 1029
+#define IDC_INF_SHOW 1030
+#define IDC_INF_TRANS 1287
