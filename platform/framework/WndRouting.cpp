@@ -1,6 +1,19 @@
 #include "framework/WindowTable.h"
 #include "framework/Wnd.h"
 
+namespace
+{
+/// While a window manager takes over a new window without a caption, Wine can see it at (0, 0) for a moment. It then
+/// moves its own idea of the window there for good, though on the screen the window is where it should be.
+void IgnoreStrayMove(const CWnd& window, WINDOWPOS& change)
+{
+    const DWORD style = window.GetStyle();
+    const bool bare = (style & WS_POPUP) && (style & WS_VISIBLE) && (style & WS_CAPTION) != WS_CAPTION;
+    if (bare && change.x == 0 && change.y == 0 && (change.flags & SWP_NOSIZE))
+        change.flags |= SWP_NOMOVE;
+}
+} // namespace
+
 const MessageMap& CWnd::GetMessageMap() const
 {
     static const MessageMap map;
@@ -35,6 +48,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         result = RouteCtlColor(message, wParam, lParam);
     else if (message == WM_DRAWITEM && lParam)
         result = RouteDrawItem(wParam, lParam);
+    else if (message == WM_WINDOWPOSCHANGING && lParam)
+        IgnoreStrayMove(*this, *reinterpret_cast<WINDOWPOS*>(lParam));
 
     if (!result && message != WM_COMMAND && message != WM_NOTIFY && message != framework::kAnyCtlColor)
         result = Route({message}, message, wParam, lParam);
