@@ -38,6 +38,9 @@ TEST_F(ComboBox, PicksWithTheMouse)
     EXPECT_EQ(CRect(RectIn(list, window)), CRect(20, 44, 140, 44 + 3 * 18 + 2));
     EXPECT_EQ(Received(WM_MYCOMBO_BUTTON), (Reports{{kId, MyComboBox::kReleased}}));
 
+    EXPECT_EQ(Capture(list).At(100, 27), 0xDD9A60u) << "the highlight";
+    Capture(list).Save("combo-list");
+
     real::Click(list, PaintedTexts(list).PointOf("理论价格"));
     EXPECT_EQ(Received(WM_MYCOMBO_SELCHANGE), (Reports{{kId, 2}}));
     EXPECT_TRUE(PaintedTexts(*combo).Find("理论价格"));

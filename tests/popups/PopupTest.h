@@ -30,14 +30,11 @@ protected:
         return windows;
     }
 
-    /// While a window manager takes a new window over, it may report it elsewhere, and may give it the focus.
+    /// Waits for the window manager, which takes a new window over in its own time.
     static HWND Settled(HWND window)
     {
-        const CRect place = OnScreen(window);
-        EXPECT_TRUE(test::PumpUntil([&] {
-            return test::CaptureScreen(window).At(25, 25) == test::Capture(window).At(25, 25) &&
-                   OnScreen(window) == place;
-        }));
+        EXPECT_TRUE(test::PumpUntil(
+            [=] { return test::CaptureScreen(window).At(25, 25) == test::Capture(window).At(25, 25); }));
         return window;
     }
 

@@ -81,7 +81,10 @@ TEST_F(Tip, IsDraggedAndClosedWithTheMouseButNeverKeepsTheFocus)
 {
     real::Focus(frame);
     const HWND tip = Show("提示");
-    real::Drag(tip, {20, 30}, {60, 50});
+    real::MoveTo(tip, {20, 30});
+    real::ButtonDown();
+    real::MoveTo(tip, {60, 50});
+    real::ButtonUp();
     EXPECT_EQ(OnScreen(tip).TopLeft(), CPoint(340, 220));
     EXPECT_TRUE(PumpUntil([&] { return GetFocus() == frame.Handle(); }));
 
