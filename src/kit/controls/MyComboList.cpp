@@ -157,8 +157,10 @@ void MyComboList::PickHotRow()
     if (!SetCurSel(m_nHot))
         return;
     // The combo's parent may run a modal loop, or destroy the pair, when it hears of the choice.
+    const WindowWatch alive(this);
     Hide(true);
-    ::SendMessageA(m_combo, WM_MYCOMBO_PICK, m_nID, m_nCurSel);
+    if (alive)
+        ::SendMessageA(m_combo, WM_MYCOMBO_PICK, m_nID, m_nCurSel);
 }
 
 BOOL MyComboList::PreTranslateMessage(MSG* message)
