@@ -1,6 +1,8 @@
 #include "ChartUnitTest.h"
 #include "regression/HGUnit.h"
 
+#include <commctrl.h>
+
 using namespace testing;
 
 namespace
@@ -95,6 +97,19 @@ TEST_F(RegressionUnit, SwapsPicksAndResets)
     EXPECT_NE(Stored("syear_A"), "2024");
 }
 
+TEST_F(RegressionUnit, ANewDateReloadsItsPeriod)
+{
+    Open();
+    test::ExpectDialog("时间选择", [](HWND dialog) {
+        SYSTEMTIME day{.wYear = 2024, .wMonth = 1, .wDay = 4};
+        MonthCal_SetCurSel(test::FindByClass(dialog, MONTHCAL_CLASSA), &day);
+        test::ClickButton(dialog, IDOK);
+    });
+    test::Click(Control(HGUnit::kRangeTimerB), {10, 10});
+    EXPECT_THAT(Row("样本数量", 2), ElementsAre("6", "4"));
+    EXPECT_EQ(Stored("sday_B"), "4");
+}
+
 TEST_F(RegressionUnit, OverlapNeedsBothPeriods)
 {
     Store({{"select_B", "0"}});
@@ -165,6 +180,11 @@ TEST_F(RegressionUnit, WritesNothingBeforeTheFirstLoad)
     ASSERT_EQ(dll->QvnRun_CreateUnit(UnitType::Regression, pane, nullptr, 1, 1, kKeyPrefix), 1);
     DestroyWindow(pane);
     EXPECT_EQ(test::ReadBytes(IniPath()), before);
+
+    Store({{"smonth_A", "13"}});
+    test::ExpectCaughtException();
+    EXPECT_EQ(dll->QvnRun_CreateUnit(UnitType::Regression, NewPane(), nullptr, 1, 1, kKeyPrefix), 0);
+    EXPECT_EQ(Stored("smonth_A"), "13");
 }
 
 TEST_F(RegressionUnit, DrawsSeriesWithoutSpread)
