@@ -1,3 +1,4 @@
+#include "StatDates.h"
 #include "drawing/DrawKit.h"
 #include "regression/HGLayout.h"
 #include "regression/ScatterPlot.h"
@@ -80,11 +81,13 @@ protected:
                 store(key + period, "1");
         }
 
+        test::TextRecorder recorder;
         const HWND pane = m_windows.emplace_back(kPane.cx, kPane.cy);
         host.ClearLog();
         dll->QvnRun_CreateUnit(type, pane, nullptr, 1, barCount, kKeyPrefix);
         EXPECT_TRUE(test::PumpUntil([&] { return !host.Calls(HostDataRequest::DayBars).empty(); }));
-        test::Pump();
+        const std::string lastDay = FormatDate(Walk(barCount, 1).back().date).GetString();
+        EXPECT_TRUE(recorder.Take().FindPart(lastDay)) << "the unit does not show all the bars";
         return GetWindow(pane, GW_CHILD);
     }
 
