@@ -67,6 +67,7 @@ TEST_F(Registry, InitMakesTheNotesFolderWhereItsPathFits)
     EXPECT_TRUE(test::Exists(folders.user + "note"));
     const std::string tooLong = folders.user + std::string(300, 'x') + "\\";
     EXPECT_EQ(dll->QVN_Init(folders.home.c_str(), tooLong.c_str(), ""), 1);
+    test::ExpectMessageBox("无法打开记事本");
     EXPECT_EQ(ShowTool(ShowGNType::Notepad), 0);
 }
 
