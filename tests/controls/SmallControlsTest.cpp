@@ -4,6 +4,7 @@
 #include "controls/FlatButton.h"
 #include "controls/Label.h"
 #include "controls/MyComboBox.h"
+#include "controls/MyDateTimeCtrl.h"
 #include "controls/SwitchEx.h"
 
 #include <list>
@@ -76,6 +77,17 @@ TEST_F(SmallControls, FlatButtonShowsItsStates)
     EXPECT_TRUE(PumpUntil([&] { return Capture(button).At(3, 3) == kGreen; }));
     button.EnableWindow(false);
     EXPECT_EQ(caption().color, 0x808080u);
+}
+
+TEST_F(SmallControls, DatePickerErasesInBlack)
+{
+    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_DATE_CLASSES};
+    InitCommonControlsEx(&classes);
+    MyDateTimeCtrl picker;
+    ASSERT_TRUE(picker.CWnd::Create(DATETIMEPICK_CLASSA, "", WS_VISIBLE, kPlace, &parent, 5));
+    const Canvas canvas(4, 4, kWhite);
+    picker.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.Dc()));
+    EXPECT_EQ(canvas.Pixels().Count(RGB(0, 0, 0)), 16);
 }
 
 void AddStrips(std::list<CSwitchEx>& strips, const CWnd& parent)

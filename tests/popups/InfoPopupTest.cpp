@@ -130,6 +130,18 @@ TEST_F(InfoPopup, ChecksSlotsAndStoredSettings)
     EXPECT_THAT(Windows(), ElementsAre());
 }
 
+TEST_F(InfoPopup, AWindowThatDiesAtItsCreationLeavesTheSlotEmpty)
+{
+    Show();
+    const auto doomed = QVN_INTERCEPT(CreateDialogParamA, [](auto real, auto... arguments) {
+        DestroyWindow(real(arguments...));
+        return HWND{};
+    });
+    EXPECT_EQ(Put(kSampleInfo, 2), 0);
+    EXPECT_EQ(dll->QVN_INFGetCfg(3, InfCfgItem::Trans), 0);
+    EXPECT_EQ(dll->QVN_INFShowHide(3, 0, 1), 0);
+}
+
 TEST_F(InfoPopup, KeepsADraggedPositionForTheSlotUnlessLocked)
 {
     HWND popup = Show();

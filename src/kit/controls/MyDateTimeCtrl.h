@@ -1,15 +1,15 @@
 #pragma once
 
-#include "framework/Wnd.h"
+#include "framework/DateTimeCtrl.h"
 
-/// Gives the date and time picker that it subclasses a black background.
-class MyDateTimeCtrl : public CWnd
+/// A date and time picker with a black background.
+class MyDateTimeCtrl : public CDateTimeCtrl
 {
 protected:
     const MessageMap& GetMessageMap() const override
     {
         static constexpr MessageEntry entries[] = {on::EraseBkgnd<&MyDateTimeCtrl::OnEraseBkgnd>()};
-        static const MessageMap map(entries, CWnd::GetMessageMap());
+        static const MessageMap map(entries, CDateTimeCtrl::GetMessageMap());
         return map;
     }
 
