@@ -46,6 +46,8 @@ BOOL CTipDlg::OnInitDialog()
 {
     CreateHoverTip(m_tip, *this);
     m_tip.SetTipFont(m_font);
+    // The template's font grows with the system's scale, but the button's height does not.
+    GetDlgItem(IDC_TIP_OPEN)->SetFont(m_font);
     Relayout();
     return FALSE;
 }
