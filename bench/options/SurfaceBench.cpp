@@ -92,15 +92,14 @@ TEST_F(SurfaceBench, RebuildAndDrag)
     const HWND dialog = OpenDialog();
     host.ClearLog();
     test::ClickButton(dialog, IDOK);
-    bench::Limit("option surface: a rebuild", host.Calls(HostDataRequest::OptionModelValue).size(), 441, "host calls");
+    bench::Limit("a rebuild", host.Calls(HostDataRequest::OptionModelValue).size(), 441, "host calls");
 
     host.ClearLog();
-    CompareDrag("option surface: drag / clear, 400 quads, present", ViewOf(dialog));
+    CompareDrag("drag / clear, 400 quads, present", ViewOf(dialog));
     SetWindowPos(dialog, nullptr, 0, 0, 1400, 1000, SWP_NOZORDER);
     test::Pump();
-    CompareDrag("option surface: the same, 1400 x 1000 dialog", ViewOf(dialog));
-    bench::Limit("option surface: paints and drags", host.Calls(HostDataRequest::OptionModelValue).size(), 0,
-                 "host calls");
+    CompareDrag("the same, 1400 x 1000 dialog", ViewOf(dialog));
+    bench::Limit("paints and drags", host.Calls(HostDataRequest::OptionModelValue).size(), 0, "host calls");
 }
 
 } // namespace

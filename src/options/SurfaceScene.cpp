@@ -96,32 +96,52 @@ void DrawBox(COLORREF color)
     }
 }
 
-/// `t` runs from 0 to 1 along the edge.
-void DrawTick(const Axis& axis, float t, int decimals, GLText& text)
+/// Where the ticks stand, from 0 to 1 along their edge. A range of one value has one tick.
+std::vector<float> TickPlaces(const ValueRange& range)
 {
-    Vec3 foot = Scaled(axis.tickEdge, kBoxReach);
-    AddVec3(foot, Scaled(axis.direction, LerpValue(-kBoxReach, kBoxReach, t)));
-    Vec3 tip = foot;
-    AddVec3(tip, Scaled(axis.tickEdge, kTickLength));
-    DrawGLLine(foot, tip);
-
-    AddVec3(tip, Scaled(axis.tickEdge, kLabelGap));
-    text.DrawGLTextAt(tip, FormatText("%.*f", decimals, LerpValue(axis.range.min, axis.range.max, t)));
+    if (std::abs(range.Span()) < kSameValue)
+        return {0.5f};
+    std::vector<float> places;
+    for (int i = 0; i <= kTickIntervals; ++i)
+        places.push_back(static_cast<float>(i) / kTickIntervals);
+    return places;
 }
 
-void DrawTicks(const Axis& axis, GLText& text)
+/// The point that lies `outwards` of the axis' tick edge.
+Vec3 BesideEdge(const Axis& axis, float place, float outwards)
+{
+    Vec3 point = Scaled(axis.tickEdge, kBoxReach + outwards);
+    AddVec3(point, Scaled(axis.direction, LerpValue(-kBoxReach, kBoxReach, place)));
+    return point;
+}
+
+void DrawTicks(const Axis& axis)
 {
     SetGLColor(axis.color);
-    if (std::abs(axis.range.Span()) < kSameValue)
-        return DrawTick(axis, 0.5f, ValueRange{}.Decimals(), text);
-    const int decimals = axis.range.Decimals();
-    for (int i = 0; i <= kTickIntervals; ++i)
-        DrawTick(axis, static_cast<float>(i) / kTickIntervals, decimals, text);
+    for (const float place : TickPlaces(axis.range))
+        DrawGLLine(BesideEdge(axis, place, 0), BesideEdge(axis, place, kTickLength));
 }
 
+void DrawLabels(const Axis& axis, GLText& text)
+{
+    SetGLColor(axis.color);
+    text.DrawGLTextAt(Scaled(axis.direction, kAxisLength), axis.prefix + axis.caption);
+
+    const std::vector<float> places = TickPlaces(axis.range);
+    const int decimals = places.size() > 1 ? axis.range.Decimals() : kUsualDecimals;
+    for (const float place : places)
+    {
+        const float value = LerpValue(axis.range.min, axis.range.max, place);
+        text.DrawGLTextAt(BesideEdge(axis, place, kTickLength + kLabelGap), FormatText("%.*f", decimals, value));
+    }
+}
+
+/// All lines of a kind come together, and then all texts: a change between them is dear to a software renderer.
 void DrawAxes(const SurfaceScene& scene, GLText& text)
 {
     const std::array<Axis, 3> axes = AxesOf(scene);
+    for (const Axis& axis : axes)
+        DrawTicks(axis);
 
     glEnable(GL_LINE_STIPPLE);
     glLineStipple(1, kAxisStipple);
@@ -133,12 +153,7 @@ void DrawAxes(const SurfaceScene& scene, GLText& text)
     glDisable(GL_LINE_STIPPLE);
 
     for (const Axis& axis : axes)
-    {
-        SetGLColor(axis.color);
-        text.DrawGLTextAt(Scaled(axis.direction, kAxisLength), axis.prefix + axis.caption);
-    }
-    for (const Axis& axis : axes)
-        DrawTicks(axis, text);
+        DrawLabels(axis, text);
 }
 
 void DrawCell(const SurfaceGrid& grid, int i, int j, const Vec3& rowColor, const Vec3& nextRowColor)

@@ -6,7 +6,6 @@
 
 namespace
 {
-constexpr int kUsualDecimals = 2;
 constexpr int kMostDecimals = 8;
 constexpr double kDefaultReach = 0.2;
 

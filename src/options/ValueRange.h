@@ -5,6 +5,7 @@
 
 /// Values closer than this count as one.
 inline constexpr float kSameValue = 1e-5f;
+inline constexpr int kUsualDecimals = 2;
 
 /// The stretch of values along one axis.
 struct ValueRange
