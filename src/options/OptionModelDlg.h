@@ -61,7 +61,7 @@ private:
         OptionModelParam parameter;
         CString caption;
         float current = 0; ///< the parameter's value for the option, as the host last told it
-        ValueRange range;
+        AxisRange range;
 
         WindowPtr<MyComboBox> selector; ///< null while there is no host to ask
         CLabel label;

@@ -4,13 +4,13 @@
 
 namespace
 {
-float StepValue(const ValueRange& range, int step, int steps)
+float StepValue(const AxisRange& range, int step, int steps)
 {
     return static_cast<float>(range.min + range.Span() * step / steps);
 }
 
 /// In double precision, because the scale of a very narrow range, such as a far option's Gamma, overflows a float.
-float ToBox(float value, const ValueRange& range)
+float ToBox(float value, const AxisRange& range)
 {
     if (range.IsEmpty())
         return value - range.min;
@@ -19,7 +19,7 @@ float ToBox(float value, const ValueRange& range)
 }
 } // namespace
 
-SurfaceGrid::SurfaceGrid(ValueRange x, ValueRange y, int steps, const Function& height, std::optional<ValueRange> z)
+SurfaceGrid::SurfaceGrid(AxisRange x, AxisRange y, int steps, const Function& height, std::optional<AxisRange> z)
     : m_steps(std::clamp(steps, 0, kMaxSteps)), m_x(x), m_y(y)
 {
     if (m_steps == 0)
@@ -34,7 +34,7 @@ SurfaceGrid::SurfaceGrid(ValueRange x, ValueRange y, int steps, const Function& 
         }
     }
     const auto [lowest, highest] = std::ranges::minmax(m_points, {}, &Vec3::z);
-    m_z = z.value_or(ValueRange{lowest.z, highest.z});
+    m_z = z.value_or(AxisRange{lowest.z, highest.z});
 }
 
 Vec3 SurfaceGrid::PointInBox(int i, int j) const

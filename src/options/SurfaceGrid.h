@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ValueRange.h"
+#include "AxisRange.h"
 #include "Vec3.h"
 
 #include <functional>
@@ -21,12 +21,12 @@ public:
     /// No surface.
     SurfaceGrid() = default;
     /// A point without a value counts as 0. The z range is that of the points, unless one is given.
-    SurfaceGrid(ValueRange x, ValueRange y, int steps, const Function& height, std::optional<ValueRange> z = {});
+    SurfaceGrid(AxisRange x, AxisRange y, int steps, const Function& height, std::optional<AxisRange> z = {});
 
     int Steps() const { return m_steps; }
-    const ValueRange& RangeX() const { return m_x; }
-    const ValueRange& RangeY() const { return m_y; }
-    const ValueRange& RangeZ() const { return m_z; }
+    const AxisRange& RangeX() const { return m_x; }
+    const AxisRange& RangeY() const { return m_y; }
+    const AxisRange& RangeZ() const { return m_z; }
 
     const Vec3& Point(int i, int j) const { return m_points[i * (m_steps + 1) + j]; }
     /// Where the point is drawn: each range fills the box, and a flat surface lies in its middle.
@@ -34,8 +34,8 @@ public:
 
 private:
     int m_steps = 0;
-    ValueRange m_x;
-    ValueRange m_y;
-    ValueRange m_z;
+    AxisRange m_x;
+    AxisRange m_y;
+    AxisRange m_z;
     std::vector<Vec3> m_points;
 };

@@ -39,7 +39,7 @@ struct Axis
     const char* prefix;
     const CString& caption;
     COLORREF color;
-    ValueRange range;
+    AxisRange range;
     Vec3 direction;
     Vec3 tickEdge;
 };
@@ -97,7 +97,7 @@ void DrawBox(COLORREF color)
 }
 
 /// Where the ticks stand, from 0 to 1 along their edge. A range of one value has one tick.
-std::vector<float> TickPlaces(const ValueRange& range)
+std::vector<float> TickPlaces(const AxisRange& range)
 {
     if (std::abs(range.Span()) < kSameValue)
         return {0.5f};

@@ -46,7 +46,7 @@ void C3DMode::SetColors(const SurfaceColors& colors)
     Invalidate(false);
 }
 
-void C3DMode::SetRanges(ValueRange x, ValueRange y)
+void C3DMode::SetRanges(AxisRange x, AxisRange y)
 {
     m_rangeX = x;
     m_rangeY = y;

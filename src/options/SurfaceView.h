@@ -14,7 +14,7 @@ public:
     const SurfaceColors& GetColors() const { return m_scene.colors; }
     void SetColors(const SurfaceColors& colors);
     void SetCaptions(SurfaceCaptions captions) { m_scene.captions = std::move(captions); }
-    void SetRanges(ValueRange x, ValueRange y);
+    void SetRanges(AxisRange x, AxisRange y);
 
     /// Asks the host's model for every grid point; `record` names the two parameters and the output.
     /// Does nothing with an empty range.
@@ -30,8 +30,8 @@ protected:
     void ShowSurface(SurfaceGrid grid);
 
     int m_steps = SurfaceGrid::kMaxSteps;
-    ValueRange m_rangeX;
-    ValueRange m_rangeY;
+    AxisRange m_rangeX;
+    AxisRange m_rangeY;
 
 private:
     bool InitGL();
@@ -60,7 +60,7 @@ public:
 
     /// At most `SurfaceGrid::kMaxSteps` are used.
     void SetSteps(int steps) { m_steps = steps; }
-    void SetRangeZ(ValueRange z) { m_rangeZ = z; }
+    void SetRangeZ(AxisRange z) { m_rangeZ = z; }
 
     /// z = x * x - y. The z range stays as it was set, so the surface may leave the box.
     void ComputeDemoSurface();
@@ -68,5 +68,5 @@ public:
 private:
     static constexpr int kDefaultSteps = 10;
 
-    ValueRange m_rangeZ;
+    AxisRange m_rangeZ;
 };

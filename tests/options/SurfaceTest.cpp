@@ -34,7 +34,7 @@ TEST(SurfaceGrid, PointsWithoutAValueCountAsZero)
         const SurfaceGrid grid({0, 2}, {10, 30}, 20, [&](float x, float y) { return x == 0 ? none : x + y; });
         EXPECT_EQ(grid.Point(0, 10), (Vec3{0, 20, 0}));
         EXPECT_EQ(grid.Point(10, 5), (Vec3{1, 15, 16}));
-        EXPECT_EQ(grid.RangeZ(), (ValueRange{0, 32}));
+        EXPECT_EQ(grid.RangeZ(), (AxisRange{0, 32}));
     }
 }
 
@@ -52,7 +52,7 @@ TEST(SurfaceGrid, AnyRangeFillsTheBoxAndAFlatSurfaceLiesInItsMiddle)
 TEST(SurfaceGrid, AGivenZRangeMayLeavePointsOutside)
 {
     const SurfaceGrid grid(
-        {0, 10}, {0, 10}, 10, [](float x, float y) { return x * x - y; }, ValueRange{0, 100});
+        {0, 10}, {0, 10}, 10, [](float x, float y) { return x * x - y; }, AxisRange{0, 100});
     EXPECT_FLOAT_EQ(grid.PointInBox(10, 0).z, 0.45f);
     EXPECT_FLOAT_EQ(grid.PointInBox(0, 10).z, -0.54f);
 }

@@ -1,4 +1,4 @@
-#include "ValueRange.h"
+#include "AxisRange.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -15,7 +15,7 @@ bool IsZero(float value)
 }
 
 /// Compares numbers, not texts: "-0.00" to "0.00" is empty too.
-bool EndsDiffer(const ValueRange& range, int decimals)
+bool EndsDiffer(const AxisRange& range, int decimals)
 {
     const auto rounded = [decimals](float value) { return std::atof(FormatText("%.*f", decimals, value)); };
     return rounded(range.min) != rounded(range.max);
@@ -27,7 +27,7 @@ float ToFloat(double value)
 }
 } // namespace
 
-int ValueRange::Decimals() const
+int AxisRange::Decimals() const
 {
     for (int decimals = kUsualDecimals; decimals <= kMostDecimals; ++decimals)
     {
@@ -42,7 +42,7 @@ float ModelValueOrZero(float value)
     return std::isfinite(value) && value != FLT_MAX ? value : 0.0f;
 }
 
-ValueRange DefaultRange(OptionModelParam parameter, float current)
+AxisRange DefaultRange(OptionModelParam parameter, float current)
 {
     if (IsZero(current))
         return {0, 1};
@@ -56,7 +56,7 @@ CString DefaultRangeCaption(OptionModelParam parameter, float current)
 {
     if (IsZero(current))
         return "默认(0-1)";
-    const ValueRange range = DefaultRange(parameter, current);
+    const AxisRange range = DefaultRange(parameter, current);
     const int decimals = range.Decimals();
     return FormatText("默认(%.*f-%.*f)", decimals, range.min, decimals, range.max);
 }
