@@ -6,34 +6,70 @@
 
 namespace
 {
-/// Under Wine, the list of a glyph that has no pixels does not advance the raster position.
-void MakeSpace(HDC dc, GLuint list)
+/// Room for a few frames' worth of different labels.
+constexpr std::size_t kMostKeptTexts = 100;
+
+/// One bit a pixel, rows upwards and padded to four bytes: the form that `glBitmap` takes.
+struct MonochromeLayout
 {
-    constexpr GLubyte kNoInk[4]{};
-    glNewList(list, GL_COMPILE);
-    glBitmap(1, 1, 0, 0, static_cast<GLfloat>(CDC(dc).GetTextExtent(" ").cx), 0, kNoInk);
-    glEndList();
+    BITMAPINFOHEADER header;
+    RGBQUAD colors[2] = {{0, 0, 0}, {255, 255, 255}};
+};
+
+void DrawAsBitmap(const CString& text, HFONT font)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    const ScopedSelect selectedFont(dc, font);
+    const CSize size = dc.GetTextExtent(text);
+
+    const MonochromeLayout layout{
+        {.biSize = sizeof layout.header, .biWidth = size.cx, .biHeight = size.cy, .biPlanes = 1, .biBitCount = 1}};
+    void* bits = nullptr;
+    CBitmap bitmap;
+    if (!bitmap.Attach(
+            CreateDIBSection(dc, reinterpret_cast<const BITMAPINFO*>(&layout), DIB_RGB_COLORS, &bits, nullptr, 0)))
+        return;
+
+    const ScopedSelect selectedBitmap(dc, bitmap);
+    dc.SetBkColor(RGB(0, 0, 0));
+    dc.SetTextColor(RGB(255, 255, 255));
+    dc.TextOut(0, 0, text);
+    GdiFlush();
+    glBitmap(size.cx, size.cy, 0, static_cast<GLfloat>(dc.GetTextMetrics().tmDescent), static_cast<GLfloat>(size.cx), 0,
+             static_cast<const GLubyte*>(bits));
 }
 } // namespace
 
 void GLText::SelectGLFont(int height, BYTE charset, const CString& face)
 {
-    LOGFONTA description{.lfHeight = height, .lfWeight = FW_MEDIUM, .lfCharSet = charset, .lfPitchAndFamily = FF_SWISS};
+    LOGFONTA description{.lfHeight = height,
+                         .lfWeight = FW_MEDIUM,
+                         .lfCharSet = charset,
+                         .lfQuality = NONANTIALIASED_QUALITY,
+                         .lfPitchAndFamily = FF_SWISS};
     face.CopyToField(description.lfFaceName);
     if (std::memcmp(&description, &m_description, sizeof description) == 0)
         return;
 
-    for (const auto& [character, list] : m_glyphLists)
-        glDeleteLists(list, 1);
-    m_glyphLists.clear();
+    DeleteLists();
     m_description = description;
     m_font.CreateFontIndirect(description);
 }
 
 void GLText::DrawGLText(const CString& text)
 {
-    for (const wchar_t character : gbk::ToWide(text.View()))
-        glCallList(GlyphList(character));
+    if (m_lists.size() >= kMostKeptTexts)
+        DeleteLists();
+    const auto [entry, isNew] = m_lists.try_emplace(text);
+    if (isNew)
+    {
+        entry->second = glGenLists(1);
+        glNewList(entry->second, GL_COMPILE);
+        DrawAsBitmap(text, m_font);
+        glEndList();
+    }
+    glCallList(entry->second);
 }
 
 void GLText::DrawGLTextAt(const Vec3& position, const CString& text)
@@ -42,18 +78,9 @@ void GLText::DrawGLTextAt(const Vec3& position, const CString& text)
     DrawGLText(text);
 }
 
-GLuint GLText::GlyphList(wchar_t character)
+void GLText::DeleteLists()
 {
-    const auto [entry, isNew] = m_glyphLists.try_emplace(character);
-    if (isNew)
-    {
-        const HDC dc = wglGetCurrentDC();
-        const ScopedSelect font(dc, m_font);
-        entry->second = glGenLists(1);
-        if (character == L' ')
-            MakeSpace(dc, entry->second);
-        else
-            wglUseFontBitmapsW(dc, character, 1, entry->second);
-    }
-    return entry->second;
+    for (const auto& [text, list] : m_lists)
+        glDeleteLists(list, 1);
+    m_lists.clear();
 }

@@ -8,23 +8,23 @@
 
 /// Raster text for one OpenGL context, which must be current in every call.
 ///
-/// Making a glyph costs far more than drawing it, so each keeps its display list until the font changes. The last
-/// lists go with the context.
+/// Each text is one bitmap in a display list that is kept for the frames to come: drawn glyph by glyph, the labels cost
+/// a software renderer nearly as much as the surface. The last lists go with the context.
 class GLText
 {
 public:
     /// Does nothing when that font is selected already.
     void SelectGLFont(int height, BYTE charset, const CString& face);
 
-    /// GBK text at the raster position, which advances.
+    /// GBK text whose baseline starts at the raster position, which advances.
     void DrawGLText(const CString& text);
     /// The same in the current colour, starting at a model point.
     void DrawGLTextAt(const Vec3& position, const CString& text);
 
 private:
-    GLuint GlyphList(wchar_t character);
+    void DeleteLists();
 
     LOGFONTA m_description{};
     CFont m_font;
-    std::map<wchar_t, GLuint> m_glyphLists;
+    std::map<CString, GLuint> m_lists;
 };

@@ -99,6 +99,24 @@ TEST_F(SurfaceViews, TheHostsOwnContextStaysCurrent)
     EXPECT_EQ(wglGetCurrentContext(), context);
 }
 
+TEST_F(SurfaceViews, TheAxesAreLabelledFromTheSurfaceThatIsShown)
+{
+    TextRecorder recorder;
+    SetText(dialog, IDC_OPTION_Y_MAX, "0.003");
+    ClickButton(dialog, IDOK);
+    SetText(dialog, IDC_OPTION_X_MAX, "0.76");
+    qvnhost::Scheme scheme = qvnhost::DarkScheme();
+    ++scheme.fonts[1].size; // has every text made anew
+    dll->QVN_SetScheme(scheme.colors, scheme.fonts);
+
+    const std::vector<std::string> texts = recorder.Take().Strings();
+    EXPECT_THAT(texts, testing::IsSupersetOf({"+X 波动率", "0.16", "0.19", "0.25", "+Y 到期时间", "0.000", "0.002",
+                                              "0.003", "+Z Delta", "+Z Z轴", "16.67", "100.00"}));
+    EXPECT_THAT(texts, testing::Not(testing::Contains("0.76")));
+    const Image image = Capture(dialogView);
+    EXPECT_GT(image.Count(RGB(84, 255, 255)), 200) << "the ink of the Z labels";
+}
+
 TEST_F(SurfaceViews, AFontSizeIsSigned)
 {
     std::vector<int> heights;
