@@ -8,7 +8,9 @@
 namespace
 {
 
-constexpr int kFrames = 40;
+/// Many short rounds: the renderer's threads seldom have the processors to themselves for long.
+constexpr int kRounds = 150;
+constexpr int kFrames = 4;
 constexpr int kSteps = SurfaceGrid::kMaxSteps;
 
 /// The corners of the quads that the dialog starts with.
@@ -28,14 +30,14 @@ std::vector<Vec3> FirstSurfaceQuads()
     return corners;
 }
 
-/// Clears, draws nothing but those quads where the dialog has them, and presents.
-class BareView
+/// A view whose paint clears, draws nothing but those quads where the dialog has them, and presents.
+class BareView : public CWnd
 {
 public:
-    explicit BareView(HWND window) : m_window(window)
+    BareView(HWND parent, CSize size)
     {
-        const CSize size = CRect(test::ClientRectOf(window)).Size();
-        m_surface.Create(window);
+        Create(nullptr, nullptr, WS_VISIBLE, CRect({}, size), FromHandle(parent), 0);
+        m_surface.Create(m_hWnd);
         m_surface.Resize(size);
         const CGLSurface::Scope current(m_surface);
         PrepareSceneState();
@@ -44,8 +46,17 @@ public:
         glEnable(GL_BLEND);
     }
 
-    void DrawFrame()
+private:
+    const MessageMap& GetMessageMap() const override
     {
+        static constexpr MessageEntry entries[] = {on::Paint<&BareView::OnPaint>()};
+        static const MessageMap map(entries, CWnd::GetMessageMap());
+        return map;
+    }
+
+    void OnPaint()
+    {
+        const CPaintDC dc(this);
         const CGLSurface::Scope current(m_surface);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glBegin(GL_QUADS);
@@ -55,11 +66,9 @@ public:
             glVertex3f(corner.x, corner.y, corner.z);
         }
         glEnd();
-        m_surface.Present(CClientDC(CWnd::FromHandle(m_window)));
+        m_surface.Present(dc);
     }
 
-private:
-    HWND m_window;
     CGLSurface m_surface;
     std::vector<Vec3> m_corners = FirstSurfaceQuads();
 };
@@ -69,20 +78,20 @@ class SurfaceBench : public OptionsFixture
 protected:
     void CompareDrag(const std::string& name, HWND view)
     {
-        const CRect size = test::ClientRectOf(view);
-        BareView bare(NewPane(size.Size()));
+        BareView bare(frame, CRect(test::ClientRectOf(view)).Size());
         test::MouseDown(view, {100, 100});
         const auto drag = [view] {
-            for (int frame = 0; frame < kFrames; ++frame)
+            for (int i = 0; i < kFrames; ++i)
             {
-                SendMessageA(view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(101 - frame % 2, 100));
+                SendMessageA(view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(101 - i % 2, 100));
                 UpdateWindow(view);
             }
         };
-        bench::Compare(name, 2.0, drag, [&] {
-            for (int frame = 0; frame < kFrames; ++frame)
-                bare.DrawFrame();
-        });
+        const auto drawBare = [&bare] {
+            for (int i = 0; i < kFrames; ++i)
+                bare.RedrawWindow(RDW_INVALIDATE | RDW_UPDATENOW);
+        };
+        bench::Compare(name, 2.0, drag, drawBare, kRounds);
         test::MouseUp(view, {100, 100});
     }
 };
