@@ -222,6 +222,8 @@ void CTE_3DShareModeDlg::RefreshCurrentValues()
     for (Axis* const axis : {&m_x, &m_y})
     {
         axis->defaultButton.SetWindowText(DefaultRangeCaption(axis->parameter, axis->current));
+        // That painted the button at once, and its panel may have yet to paint over it.
+        axis->defaultButton.Invalidate(false);
         ApplyDefaultRange(*axis);
     }
 }

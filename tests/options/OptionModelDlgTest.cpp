@@ -72,6 +72,20 @@ TEST_F(OptionModelDlg, OpensOnTheDefaultRangesUnderTheLinkedOptionsName)
     EXPECT_THAT(host.Calls(HostCommand::OpenLink), ElementsAre(testing::Field(&LoggedCommand::sub, kLinkHelp)));
 }
 
+TEST_F(OptionModelDlg, ThePanelsNeverHideTheirControls)
+{
+    const HWND dialog = OpenDialog();
+    for (const Look look : {Look::Light, Look::Dark})
+    {
+        const Image shown = Capture(dialog);
+        for (const int id : {IDC_OPTION_X_DEFAULT, IDC_OPTION_Y_DEFAULT})
+            EXPECT_GT(shown.Crop(RectIn(GetDlgItem(dialog, id), dialog)).Count(RGB(254, 144, 17)), 0) << id;
+        Repaint(dialog);
+        EXPECT_EQ(Capture(dialog), shown);
+        SetLook(look);
+    }
+}
+
 TEST_F(OptionModelDlg, RefusesAShortOrParentlessRequestAndExistsOnce)
 {
     OptionDlgRequest request = RequestFor(kCall);
