@@ -1,5 +1,5 @@
-#include "ChartUnitTest.h"
 #include "regression/ScatterPlot.h"
+#include "support/ChartUnitTest.h"
 
 using namespace testing;
 

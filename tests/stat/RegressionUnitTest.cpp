@@ -1,5 +1,5 @@
-#include "ChartUnitTest.h"
 #include "regression/HGUnit.h"
+#include "support/ChartUnitTest.h"
 
 #include <commctrl.h>
 

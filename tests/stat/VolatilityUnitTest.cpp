@@ -1,4 +1,4 @@
-#include "ChartUnitTest.h"
+#include "support/ChartUnitTest.h"
 #include "volatility/HVUnit.h"
 
 using namespace testing;

@@ -10,11 +10,6 @@ DateRange RequestRange(int rangeChoice, CTime customStart, CTime customEnd)
     return {.from = ToBarDate(CTime::Now() - CTimeSpan::Days(kDaysBack[rangeChoice]))};
 }
 
-CString FormatDate(const BarDate& date)
-{
-    return FormatText("%d-%02d-%02d", date.year, date.month, date.day);
-}
-
 CString FormatMonth(const BarDate& date)
 {
     return FormatText("%d-%02d", date.year, date.month);

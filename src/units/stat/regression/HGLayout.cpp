@@ -1,6 +1,6 @@
 #include "regression/HGLayout.h"
 
-#include "ToolbarRow.h"
+#include "toolbar/ToolbarRow.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "volatility/HVLayout.h"
 
-#include "ToolbarRow.h"
+#include "toolbar/ToolbarRow.h"
 
 namespace
 {

@@ -2,9 +2,9 @@
 
 #include "Choices.h"
 #include "HostBridge.h"
-#include "ToolbarRow.h"
 #include "framework/Number.h"
 #include "toolbar/SetNumDlg.h"
+#include "toolbar/ToolbarRow.h"
 
 namespace
 {

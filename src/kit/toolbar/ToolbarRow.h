@@ -12,10 +12,10 @@ public:
     ToolbarRow(const CUnitWnd& unit, int top) : m_unit(unit), m_last(0, top, 0, top + unit.Scale(kHeight)) {}
 
     /// Both edges are measured from the right edge of the item before.
-    CRect Next(int left, int right)
+    CRect Next(int left, int right) { return NextInPixels(m_unit.Scale(left), m_unit.Scale(right)); }
+    CRect NextInPixels(int left, int right)
     {
-        m_last.SetRect(m_last.right + m_unit.Scale(left), m_last.top, m_last.right + m_unit.Scale(right),
-                       m_last.bottom);
+        m_last.SetRect(m_last.right + left, m_last.top, m_last.right + right, m_last.bottom);
         return m_last;
     }
 

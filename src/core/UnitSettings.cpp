@@ -1,4 +1,4 @@
-#include "StatSettings.h"
+#include "UnitSettings.h"
 
 Instrument ReadInstrument(const IniSection& section, const char* codeKey, const char* marketKey,
                           const Instrument& fallback)
@@ -13,4 +13,18 @@ void SectionWriter::AddDate(const DateKeys& keys, CTime date)
     AddInt(keys.year, parts.wYear);
     AddInt(keys.month, parts.wMonth);
     AddInt(keys.day, parts.wDay);
+}
+
+bool SectionWriter::MergeInto(const IniSection& section) const
+{
+    std::vector<IniSection::Entry> merged = section.GetAll();
+    for (const IniSection::Entry& entry : m_entries)
+    {
+        const auto isSameKey = [&entry](const auto& old) { return old.first.CompareNoCase(entry.first) == 0; };
+        if (const auto old = std::ranges::find_if(merged, isSameKey); old != merged.end())
+            *old = entry;
+        else
+            merged.push_back(entry);
+    }
+    return section.ReplaceAll(merged);
 }

@@ -26,7 +26,7 @@ inline std::vector<BarRecord> DayBars(const std::vector<float>& closes)
     return bars;
 }
 
-/// One regression or volatility unit, seen and driven from outside the DLL.
+/// One chart unit, seen and driven from outside the DLL. A test program that uses it links the kit.
 class ChartUnitTest : public test::DllTest
 {
 protected:
@@ -56,7 +56,7 @@ protected:
     /// Does not wait for the timer of the first load, but stands in for it.
     void FinishLoading()
     {
-        const UINT_PTR timer = m_type == UnitType::Volatility ? 1000 : 1001;
+        const UINT_PTR timer = m_type == UnitType::Regression ? 1001 : 1000;
         if (KillTimer(unit, timer))
             SendMessageA(unit, WM_TIMER, timer, 0);
         test::Pump();
