@@ -1,5 +1,6 @@
 #include "services/Commands.h"
 
+#include "services/FuturesMarkets.h"
 #include "services/Services.h"
 #include "services/Text.h"
 
@@ -43,6 +44,11 @@ int PrepareInstrument(Services& services, const CommandCall& call)
     {
         const int entrySize = call.flag == kPrepareWideCodes ? sizeof(WideCodeEntry) : sizeof(BlockCodeEntry);
         services.Ui().ShowStatus(Format("准备数据：%d 个品种", call.length / entrySize));
+        if (call.flag == kPrepareWideCodes && call.pointer && call.length > 0)
+        {
+            const auto* entries = static_cast<const WideCodeEntry*>(call.pointer);
+            services.Get<FuturesMarkets>().Prepare({entries, entries + call.length / entrySize});
+        }
         return 1;
     }
     const bool known = services.GetMarket().Find(call.code, call.market) != nullptr;

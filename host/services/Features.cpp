@@ -2,6 +2,7 @@
 
 #include "services/Commands.h"
 #include "services/CustomInstrumentStore.h"
+#include "services/FuturesMarkets.h"
 #include "services/MarketRequests.h"
 #include "services/NeeqCompanies.h"
 #include "services/OptionModel.h"
@@ -17,6 +18,7 @@ void AddFeatures(Services& services)
     HandleMarketRequests(services);
     HandleCommands(services);
     HandlePrompts(services);
+    services.Add<FuturesMarkets>();
     services.Add<NeeqCompanies>();
     services.Add<CustomInstrumentStore>();
     services.Add<OptionModel>();
