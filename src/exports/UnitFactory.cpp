@@ -2,6 +2,8 @@
 
 #include "VSUnit.h"
 #include "regression/HGUnit.h"
+#include "seasonal/SCUnit.h"
+#include "term_curve/PCUnit.h"
 #include "volatility/HVUnit.h"
 
 WindowPtr<CUnitWnd> MakeUnit(UnitType type)
@@ -15,9 +17,9 @@ WindowPtr<CUnitWnd> MakeUnit(UnitType type)
     case UnitType::Volatility:
         return MakeWindow<HVUnit>();
     case UnitType::TermCurve:
-        return MakeWindow<CUnitWnd>();
+        return MakeWindow<PCUnit>();
     case UnitType::Seasonal:
-        return MakeWindow<CUnitWnd>();
+        return MakeWindow<SCUnit>();
     case UnitType::OptionVolatility:
         return MakeWindow<VSUnit>();
     case UnitType::Correlation:
