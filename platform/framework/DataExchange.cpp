@@ -153,3 +153,9 @@ void DDV_MinMaxInt(CDataExchange* dx, int value, int minimum, int maximum)
     if (dx->IsSaving() && (value < minimum || value > maximum))
         dx->Fail(FormatText("请输入一个 %d 至 %d 之间的整数。", minimum, maximum));
 }
+
+void DDV_MinMaxDouble(CDataExchange* dx, double value, double minimum, double maximum)
+{
+    if (dx->IsSaving() && (value < minimum || value > maximum))
+        dx->Fail(FormatText("请输入一个 %g 至 %g 之间的数字。", minimum, maximum));
+}

@@ -45,3 +45,4 @@ void DDX_CBIndex(CDataExchange* dx, int id, int& value);
 
 void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxBytes);
 void DDV_MinMaxInt(CDataExchange* dx, int value, int minimum, int maximum);
+void DDV_MinMaxDouble(CDataExchange* dx, double value, double minimum, double maximum);
