@@ -3,6 +3,7 @@
 #include "InstrumentTool.h"
 #include "NotepadTool.h"
 #include "OptionModelTool.h"
+#include "PointFigureTool.h"
 #include "screener/DlgSbXGQ.h"
 
 int ShowTool(ShowGNType type, const ToolRequest& request)
@@ -18,7 +19,7 @@ int ShowTool(ShowGNType type, const ToolRequest& request)
     case ShowGNType::NotepadAppend:
         return AppendToNotepad(request);
     case ShowGNType::PointFigure:
-        return 0;
+        return ShowPointFigure();
     case ShowGNType::CustomInstruments:
         return ShowInstrumentManager(request);
     case ShowGNType::Screener:
@@ -33,7 +34,11 @@ int ShowTool(ShowGNType type, const ToolRequest& request)
     return 0;
 }
 
-void ForwardToTool(ShowGNType, UINT, WPARAM, LPARAM) {}
+void ForwardToTool(ShowGNType tool, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (tool == ShowGNType::PointFigure)
+        ForwardToPointFigure(message, wParam, lParam);
+}
 
 void DestroyToolWindows()
 {

@@ -1,6 +1,7 @@
 #include "UnitFactory.h"
 
 #include "VSUnit.h"
+#include "counter_clockwise/PUCUUnit.h"
 #include "regression/HGUnit.h"
 #include "seasonal/SCUnit.h"
 #include "term_curve/PCUnit.h"
@@ -13,7 +14,7 @@ WindowPtr<CUnitWnd> MakeUnit(UnitType type)
     case UnitType::Regression:
         return MakeWindow<HGUnit>();
     case UnitType::CounterClockwise:
-        return MakeWindow<CUnitWnd>();
+        return MakeWindow<PUCUUnit>();
     case UnitType::Volatility:
         return MakeWindow<HVUnit>();
     case UnitType::TermCurve:

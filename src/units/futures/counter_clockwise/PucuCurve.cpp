@@ -1,0 +1,98 @@
+#include "counter_clockwise/PucuCurve.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+enum Change
+{
+    kDown,
+    kUnchanged,
+    kUp,
+};
+
+/// By the change of the price, then of the volume.
+constexpr PucuState kStates[3][3] = {
+    {kBothDown, kPriceDown, kPriceDownVolumeUp},
+    {kVolumeDown, kBothUnchanged, kVolumeUp},
+    {kPriceUpVolumeDown, kPriceUp, kBothUp},
+};
+
+Change ChangeOf(float from, float to, float ignoredPercent)
+{
+    const float change = to - from;
+    const float tolerance = ignoredPercent * std::fabs(from) / 100;
+    return change > tolerance ? kUp : change < -tolerance ? kDown : kUnchanged;
+}
+
+PucuState StateOf(PucuPoint from, PucuPoint to, const PucuSettings& settings)
+{
+    return kStates[ChangeOf(from.price, to.price, settings.priceRatio)]
+                  [ChangeOf(from.volume, to.volume, settings.volumeRatio)];
+}
+
+/// The states compare averages exactly, so each is summed afresh: a sliding sum would carry its rounding along.
+PucuPoint AverageOf(std::span<const BarRecord> window)
+{
+    PucuPoint sum{};
+    for (const BarRecord& bar : window)
+    {
+        sum.price += bar.close;
+        sum.volume += bar.volume;
+    }
+    const auto count = static_cast<float>(window.size());
+    return {sum.price / count, sum.volume / count};
+}
+} // namespace
+
+PucuState GetStateNoRatio(PucuPoint from, PucuPoint to)
+{
+    const PucuState state = StateOf(from, to, {});
+    return state == kBothUnchanged ? kVolumeUp : state;
+}
+
+PucuState GetState(PucuPoint from, PucuPoint to, const PucuSettings& settings)
+{
+    return settings.HasRatio() ? StateOf(from, to, settings) : GetStateNoRatio(from, to);
+}
+
+void PucuCurve::SetBars(std::span<const BarRecord> bars)
+{
+    m_bars.assign(bars.begin(), bars.end());
+    m_barsUsed = static_cast<int>(m_bars.size());
+
+    // The host's positions count every bar, so one with a figure that is no number stays, as a day without trade.
+    float lastClose = 0;
+    for (BarRecord& bar : m_bars)
+    {
+        lastClose = std::isfinite(bar.close) ? bar.close : lastClose;
+        bar.close = lastClose;
+        bar.volume = std::isfinite(bar.volume) ? bar.volume : 0;
+    }
+    Recompute();
+}
+
+void PucuCurve::SetSettings(const PucuSettings& settings)
+{
+    m_settings = settings;
+    Recompute();
+}
+
+void PucuCurve::SetLastBar(int position)
+{
+    m_barsUsed = std::clamp(position, -1, static_cast<int>(m_bars.size()) - 1) + 1;
+}
+
+std::span<const PucuPoint> PucuCurve::Points() const
+{
+    return std::span(m_averages).first(std::max(m_barsUsed - m_settings.length + 1, 0));
+}
+
+void PucuCurve::Recompute()
+{
+    const std::size_t length = m_settings.length;
+    m_averages.clear();
+    for (std::size_t first = 0; first + length <= m_bars.size(); ++first)
+        m_averages.push_back(AverageOf(std::span(m_bars).subspan(first, length)));
+}
