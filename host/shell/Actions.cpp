@@ -66,7 +66,7 @@ constexpr Action kActions[] = {
     {Menu::Units, "term-curve", "商品曲线", Unit<UnitType::TermCurve>},
     {Menu::Units, "seasonal", "季节曲线", Unit<UnitType::Seasonal>},
     {Menu::Units},
-    {Menu::Units, "counter-clockwise", "逆时钟曲线", Unit<UnitType::CounterClockwise>},
+    {Menu::Units, "counter-clockwise", "逆时钟曲线", OpenCounterClockwise},
     {Menu::Units},
     {Menu::Units, "option-volatility", "期权波动率", Unit<UnitType::OptionVolatility>},
 

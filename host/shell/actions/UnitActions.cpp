@@ -1,5 +1,7 @@
 #include "shell/actions/UnitActions.h"
 
+#include "shell/CounterClockwisePane.h"
+
 namespace qvnhost
 {
 namespace
@@ -35,6 +37,14 @@ void OpenPairUnit(MainFrame& frame, UnitType type)
     const Instrument* index = services.GetMarket().Find(kMarketIndexCode);
     const Instrument* current = services.Current();
     ReportCreation(frame, index && current && NewPaneFor(frame, type).CreateUnit(type, *index, *current));
+}
+
+void OpenCounterClockwise(MainFrame& frame)
+{
+    CounterClockwisePane& pane = frame.NewPane<CounterClockwisePane>();
+    const bool created = pane.CreateUnit(UnitType::CounterClockwise);
+    pane.SendBars();
+    ReportCreation(frame, created);
 }
 
 } // namespace qvnhost
