@@ -1,0 +1,206 @@
+#include "ChartsFixture.h"
+
+#include "charts_ids.h"
+#include "counter_clockwise/PucuLayout.h"
+#include "framework/Screen.h"
+
+#include <climits>
+#include <cmath>
+
+using namespace test;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+namespace
+{
+
+constexpr char kTitle[] = "600999 样本%s";
+constexpr char kNoData[] = "无数据显示 按F5键进入分析图";
+constexpr POINT kSettingsIcon{569, 12};
+constexpr POINT kHelpIcon{588, 12};
+
+/// Bar i has the close 100 + i * `priceStep` and the volume 1,000,000 + i * 10,000.
+Bars Steady(int count, float priceStep)
+{
+    Bars bars;
+    for (int i = 0; i < count; ++i)
+        bars.push_back(MakeBar(i, 0, 0, 100 + i * priceStep, 1e6f + i * 1e4f));
+    return bars;
+}
+
+TEST(CounterClockwiseCurve, NamesTheNineStates)
+{
+    const PucuPoint from{100, 1000};
+    const PucuPoint steps[] = {{100, 1050}, {102, 1050}, {102, 1000}, {102, 950},
+                               {100, 950},  {98, 950},   {98, 1000},  {98, 1050}};
+    const PucuSettings ratios{.priceRatio = 1, .volumeRatio = 2};
+    for (int state = 0; state < kPucuDirectionCount; ++state)
+    {
+        EXPECT_EQ(GetState(from, steps[state], {}), state);
+        EXPECT_EQ(GetState(from, steps[state], ratios), state);
+    }
+    EXPECT_EQ(GetState(from, from, {}), kVolumeUp);
+    EXPECT_EQ(GetState(from, {101, 980}, ratios), kBothUnchanged);
+    EXPECT_EQ(GetState(from, {100.9f, 1050}, ratios), kVolumeUp);
+    EXPECT_EQ(GetState({-100, 1000}, {-100.5f, 1000}, ratios), kBothUnchanged);
+}
+
+TEST(CounterClockwiseCurve, GivesEqualWindowsEqualAverages)
+{
+    // A sliding sum would keep the rounding of the first bar, and of the one that is no number.
+    PucuCurve curve;
+    curve.SetSettings({.length = 3});
+    curve.SetBars(Closes({1e8f, 0.1f, 0.1f, 0.1f, NAN, 0.1f}));
+    ASSERT_EQ(curve.Points().size(), 4u);
+    for (const PucuPoint point : curve.Points().subspan(1))
+        EXPECT_EQ(point.price, (0.1f + 0.1f + 0.1f) / 3);
+}
+
+TEST(CounterClockwiseLayout, RingsTheCompass)
+{
+    const CRect arrows[] = {{0, 190, 40, 220}, {49, 149, 81, 181}, {90, 100, 120, 140},  {49, 59, 81, 91},
+                            {0, 20, 40, 50},   {-41, 59, -9, 91},  {-80, 100, -50, 140}, {-41, 149, -9, 181}};
+    const CRect labels[] = {{10, 210, 30, 230},   {81, 154, 101, 176},  {110, 110, 130, 130},
+                            {81, 64, 101, 86},    {10, 10, 30, 30},     {-61, 64, -41, 86},
+                            {-90, 110, -70, 130}, {-61, 154, -41, 176}, {10, 110, 30, 130}};
+    const auto fromOrigin = [](CRect rect) { return CRect(rect.TopLeft() - CSize(98, 311), rect.Size()); };
+    const PucuLayout smallest({10, 10}, 96);
+    EXPECT_TRUE(std::ranges::equal(smallest.arrows, arrows, {}, fromOrigin));
+    EXPECT_TRUE(std::ranges::equal(smallest.labels, labels, {}, fromOrigin));
+}
+
+class CounterClockwise : public ChartsFixture
+{
+protected:
+    /// The state label that stands on the highlight.
+    static std::string Highlighted(const Painted& painted)
+    {
+        const auto found = std::ranges::find(painted.items, RGB(0, 0, 0), &PaintedText::color);
+        return found == painted.items.end() ? "" : found->text;
+    }
+
+    TextRecorder recorder;
+};
+
+TEST_F(CounterClockwise, DrawsThePathOfTheAveragesUpToThePosition)
+{
+    const HWND unit = OpenCurve({});
+    EXPECT_THAT(recorder.Take().Strings(), testing::Each(kNoData));
+    SendBlock(unit, BlockOf(Steady(200, 0.5f)));
+    Painted painted = recorder.Take();
+    EXPECT_THAT(painted.Strings(), ElementsAre(kTitle, "逆时钟曲线 日期 2021/06/04 N 24", "均价Y 193.75", "↑",
+                                               "均量X 287.50", "↑", "1", "2", "3", "4", "5", "6", "7", "8"));
+    EXPECT_EQ(Highlighted(painted), "2");
+
+    // From the plot's bottom left to its top right, where the end arrow goes on by 32 pixels.
+    const CRect path = Capture(unit).Crop({1, 25, 600, 375}).BoundsOf(0x008080);
+    EXPECT_NEAR(path.right, 560 + 32, 2);
+    EXPECT_NEAR(path.top + 25, 70 - 32, 2);
+    EXPECT_EQ(Capture(unit).At(36, 339), RGB(255, 255, 255));
+
+    Forward(unit, WM_UNIT_SETPOS, 99);
+    EXPECT_THAT(recorder.Take().Strings(), IsSupersetOf({"逆时钟曲线 日期 2021/02/16 N 24", "均价Y 143.75"}));
+    for (const int tooEarly : {23, -5})
+    {
+        Forward(unit, WM_UNIT_SETPOS, tooEarly);
+        EXPECT_THAT(recorder.Take().Strings(), ElementsAre(kTitle));
+    }
+    Forward(unit, WM_UNIT_SETPOS, INT_MAX);
+    EXPECT_EQ(recorder.Take().Strings(), painted.Strings());
+    Forward(unit, WM_UNIT_CLEARDATA);
+    EXPECT_THAT(recorder.Take().Strings(), ElementsAre(kNoData));
+}
+
+TEST_F(CounterClockwise, BoundsWhatTheBlockClaims)
+{
+    const Bars bars = Steady(kMaxBars, 0);
+    const HWND unit = OpenCurve({});
+
+    UnitDataBlock block = BlockOf(bars);
+    block.barCount = INT_MAX;
+    std::ranges::fill(block.code, 'c');
+    std::ranges::fill(block.name, 'n');
+    SendBlock(unit, block);
+    const Painted painted = recorder.Take();
+    EXPECT_THAT(painted.Strings(), Contains(std::string(23, 'c') + " " + std::string(130, 'n')));
+    EXPECT_EQ(Highlighted(painted), "1");
+
+    block.bars = nullptr;
+    SendBlock(unit, block);
+    Forward(unit, WM_UNIT_SETPOS, 100);
+    EXPECT_THAT(recorder.Take().Strings(), ElementsAre(kNoData));
+}
+
+TEST_F(CounterClockwise, TakesConfirmedSettingsOnly)
+{
+    const HWND unit = OpenCurve(Steady(30, -0.5f));
+    EXPECT_EQ(Highlighted(recorder.Take()), "8");
+    ExpectDialog("设置", [](HWND dialog) {
+        SetText(dialog, IDC_PUCU_LENGTH, "5");
+        SetText(dialog, IDC_PUCU_PRICE_RATIO, "1");
+        SetText(dialog, IDC_PUCU_VOLUME_RATIO, "10.5");
+        ExpectMessageBox("0 至 10");
+        ClickButton(dialog, IDOK);
+        SetText(dialog, IDC_PUCU_VOLUME_RATIO, "1.5");
+        ClickButton(dialog, IDOK);
+    });
+    Click(unit, kSettingsIcon);
+    const Painted painted = recorder.Take();
+    EXPECT_THAT(painted.Strings(), IsSupersetOf({"均价Y 86.50", "↓"}));
+    EXPECT_EQ(Highlighted(painted), "0");
+    const Image confirmed = Capture(unit);
+    EXPECT_GT(confirmed.Count(0x727272), 500);
+
+    ExpectDialog("设置", [](HWND dialog) {
+        EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_PUCU_VOLUME_RATIO)), "1.5");
+        ClickButton(dialog, IDC_PUCU_DEFAULTS);
+        EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_PUCU_LENGTH)), "24");
+        ClickButton(dialog, IDCANCEL);
+    });
+    Click(unit, kSettingsIcon);
+    Forward(unit, WM_UNIT_SETPOS, 29);
+    EXPECT_EQ(Capture(unit), confirmed);
+
+    ExpectDialog("设置", [unit](HWND dialog) {
+        DestroyWindow(GetParent(unit));
+        ClickButton(dialog, IDOK);
+    });
+    Click(unit, kSettingsIcon);
+}
+
+TEST_F(CounterClockwise, FollowsSchemeSizeAndScale)
+{
+    const HWND unit = OpenCurve(Steady(30, 0));
+    const Image dark = Capture(unit);
+    SetLook(Look::Light);
+    EXPECT_EQ(recorder.Take().Find(kTitle).value().color, COLORREF{0x505050});
+    EXPECT_EQ(Capture(unit).At(300, 335), COLORREF{0x282828});
+    SetLook(Look::Dark);
+    EXPECT_EQ(Capture(unit), dark);
+
+    ResizeUnit(unit, 200, 300);
+    EXPECT_EQ(CRect(RectIn(unit, GetParent(unit))), CRect(0, 0, 200, 300));
+    const int height = recorder.Take().Find(kTitle).value().fontHeight;
+    SetDpi(192);
+    EXPECT_NEAR(recorder.Take().Find(kTitle).value().fontHeight, 2 * height, 2);
+}
+
+TEST_F(CounterClockwise, ExplainsItself)
+{
+    const HWND unit = OpenCurve(Steady(30, 0));
+    real::MoveTo(unit, {300, 200});
+    EXPECT_TRUE(PumpUntil([&] { return recorder.Take().FindPart("逆时钟曲线说明：").has_value(); }));
+    const HWND tip = TopLevelWindows().front();
+    ASSERT_TRUE(IsWindowVisible(tip));
+    Click(unit, kHelpIcon);
+    EXPECT_THAT(host.Calls(HostCommand::OpenLink).at(0).bytes, testing::EndsWith("pophelp|PUCU|逆时钟曲线"));
+
+    // The cursor stays where it is, but is over another window now.
+    const HWND chart = OpenChart(HandWorkedBars());
+    const CPoint cursor = CursorPosition();
+    SetWindowPos(chart, HWND_TOP, cursor.x - 100, cursor.y - 100, 0, 0, SWP_NOSIZE);
+    EXPECT_TRUE(PumpUntil([tip] { return !IsWindowVisible(tip); }));
+}
+
+} // namespace
