@@ -27,10 +27,12 @@ CPoint PlaceBeside(POINT cursor, CSize size)
     return {std::max(corner.x, work.left), std::max(corner.y, work.top)};
 }
 
+/// A window that another top-level window covers there is not what the user points at.
 bool ShowsAt(HWND window, POINT screenPoint)
 {
     CRect rect;
-    return IsWindowVisible(window) && GetWindowRect(window, &rect) && rect.PtInRect(screenPoint);
+    return IsWindowVisible(window) && GetWindowRect(window, &rect) && rect.PtInRect(screenPoint) &&
+           GetAncestor(WindowFromPoint(screenPoint), GA_ROOT) == GetAncestor(window, GA_ROOT);
 }
 
 bool IsMouseMove(UINT message)
@@ -220,9 +222,7 @@ HWND CDrawTip::ToolAt(POINT screenPoint) const
 {
     for (const auto& [tool, text] : m_toolTexts)
     {
-        // A tool that another top-level window covers is not what the user points at.
-        if (ShowsAt(tool, screenPoint) &&
-            GetAncestor(WindowFromPoint(screenPoint), GA_ROOT) == GetAncestor(tool, GA_ROOT))
+        if (ShowsAt(tool, screenPoint))
             return tool;
     }
     return nullptr;
