@@ -46,11 +46,11 @@ TEST(NoteCodes, AreFoundInTableOrderOnceForEachEntry)
 
 TEST_F(NoteEditor, ATypedCodeBecomesALinkThatOpensTheInstrument)
 {
-    OpenWith("000002 买入");
+    OpenWith("000002 今天收盘以前分两次全部买入完毕");
     Type(" 300750 and 600519 ");
     EXPECT_TRUE(IsLink("600519"));
     Type("999111 x");
-    EXPECT_EQ(Text(), "000002 买入 300750 and 600519 999111 x");
+    EXPECT_EQ(Text(), "000002 今天收盘以前分两次全部买入完毕 300750 and 600519 999111 x");
     EXPECT_TRUE(PumpUntil([&] { return IsLink("300750") && IsLink("600519"); }));
     EXPECT_FALSE(IsLink("999111"));
     EXPECT_FALSE(IsLink("000002"));

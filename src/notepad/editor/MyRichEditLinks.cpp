@@ -125,7 +125,6 @@ void CMyRichEdit::RestoreLinksAtCaret()
     const ViewKeeper keeper(*this);
     for (const CString& text : m_linkedTexts)
         MarkText(text, range);
-    // Twice as far, so that the text reaches the end of the range even if it is cut short.
-    const CString text = GetTextRange({range.cpMin, 2 * range.cpMax - range.cpMin});
-    MarkInOrder(codes.StretchesIn(text.View()), range);
+    SetSel(range);
+    MarkInOrder(codes.StretchesIn(GetSelText().View()), range);
 }
