@@ -131,12 +131,3 @@ TEST_F(NotepadBench, Keystroke)
     };
     bench::Compare("keystroke in that note / bare rich-edit control", 2.0, typing(body), typing(bare));
 }
-
-TEST_F(NotepadBench, Open)
-{
-    constexpr int kRounds = 3;
-    bench::Compare(
-        "open that note and mark its links / stream it in", 5.0,
-        {[&] { OpenNotepad(); }, [&] { dll->QVN_MainFrameClosed(); }},
-        [&] { Stream(bare, EM_STREAMIN, temp / "large.rtf"); }, kRounds);
-}

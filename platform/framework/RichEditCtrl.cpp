@@ -30,6 +30,14 @@ std::string BufferFor(CHARRANGE range)
     constexpr std::size_t kMostBytesAPosition = 2;
     return std::string(kMostBytesAPosition * (range.cpMax - range.cpMin + 1), '\0');
 }
+
+CString TextOf(const CWnd& control, DWORD flags, CHARRANGE extent)
+{
+    std::string text = BufferFor(extent);
+    const GETTEXTEX request{.cb = static_cast<DWORD>(text.size()), .flags = flags, .codepage = CP_ACP};
+    control.SendPointer(EM_GETTEXTEX, reinterpret_cast<WPARAM>(&request), text.data());
+    return CString::FromField(text.data(), text.size());
+}
 } // namespace
 
 CHARRANGE CRichEditCtrl::GetSel() const
@@ -45,12 +53,16 @@ void CRichEditCtrl::ReplaceSel(const wchar_t* text)
     SendPointer(EM_SETTEXTEX, reinterpret_cast<WPARAM>(&request), text);
 }
 
+CString CRichEditCtrl::GetText() const
+{
+    const GETTEXTLENGTHEX request{GTL_NUMCHARS, kUtf16CodePage};
+    const auto length = static_cast<LONG>(SendMessage(EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&request)));
+    return TextOf(*this, GT_DEFAULT, {0, length});
+}
+
 CString CRichEditCtrl::GetSelText() const
 {
-    std::string text = BufferFor(GetSel());
-    const GETTEXTEX request{.cb = static_cast<DWORD>(text.size()), .flags = GT_SELECTION, .codepage = CP_ACP};
-    SendPointer(EM_GETTEXTEX, reinterpret_cast<WPARAM>(&request), text.data());
-    return CString::FromField(text.data(), text.size());
+    return TextOf(*this, GT_SELECTION, GetSel());
 }
 
 CString CRichEditCtrl::GetTextRange(CHARRANGE range) const

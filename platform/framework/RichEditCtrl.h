@@ -16,6 +16,8 @@ public:
     /// Can be undone.
     void ReplaceSel(const char* text) { SendPointer(EM_REPLACESEL, TRUE, text); }
     void ReplaceSel(const wchar_t* text);
+    /// `GetWindowText` in one pass. Line breaks may be "\r" alone.
+    CString GetText() const;
     CString GetSelText() const;
     /// Wine hands out only as many bytes as the range has positions.
     CString GetTextRange(CHARRANGE range) const;

@@ -113,12 +113,12 @@ bool Notebook::SaveCurrentNote()
     if (rtf == m_savedRtf)
     {
         // The host's table may have changed, but that is no reason to keep the user on a note that was only viewed.
-        SaveLinkedCodes(m_body.GetWindowText());
+        SaveLinkedCodes(m_body.GetText());
         return true;
     }
     if (!rtf || !WriteBody(std::move(*rtf)))
         return Complain("无法保存便笺<" + Title() + ">,请检查磁盘空间和文件权限!");
-    return SaveLinkedCodes(m_body.GetWindowText()) || Complain("无法保存便笺<" + Title() + ">的链接!");
+    return SaveLinkedCodes(m_body.GetText()) || Complain("无法保存便笺<" + Title() + ">的链接!");
 }
 
 bool Notebook::ShowNote(int row)
@@ -177,7 +177,7 @@ bool Notebook::AppendLine(const CString& text)
     if (!MoveToWritableNote())
         return false;
     m_body.AppendLine(text);
-    SaveLinkedCodes(m_body.GetWindowText());
+    SaveLinkedCodes(m_body.GetText());
     MarkNoteLinkFields();
     return true;
 }
@@ -207,7 +207,7 @@ void Notebook::LinkTypedCode()
 {
     if (m_source == Source::Unreadable || !m_body.HasJustEndedNumber())
         return;
-    SaveLinkedCodes(m_body.GetWindowText());
+    SaveLinkedCodes(m_body.GetText());
     m_body.MarkTypedCodes(m_links.codes);
 }
 
@@ -229,7 +229,7 @@ std::vector<SearchHit> Notebook::Search(const CString& text, CMyRichEdit& reader
         for (int row = 0; row < partition.PlaceholderRow(); ++row)
         {
             const std::optional<std::string> rtf = partition.ReadBody(row);
-            if (rtf && reader.Load(*rtf) && reader.GetWindowText().Find(text) >= 0)
+            if (rtf && reader.Load(*rtf) && reader.GetText().Find(text) >= 0)
                 hits.push_back({index, Partitions()[index], partition.TitleOf(row)});
         }
     }

@@ -85,7 +85,7 @@ void CMyRichEdit::MarkLinks(const CStringArray& texts, const CStringArray& codes
     for (const CString& text : m_linkedTexts)
         MarkText(text, {0, kEnd});
     if (!codes.empty())
-        MarkInOrder(CodeIndex(codes).StretchesIn(GetWindowText().View()), {0, kEnd});
+        MarkInOrder(CodeIndex(codes).StretchesIn(GetText().View()), {0, kEnd});
 }
 
 bool CMyRichEdit::HasJustEndedNumber() const
