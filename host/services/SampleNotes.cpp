@@ -30,7 +30,7 @@ std::vector<Partition> Samples()
            R"(\b 持仓\b0\par 云岭酒业 600519 继续持有，\cf1 跌破 145 元减仓\cf0 。\par )"
            R"(晴川电池 300750 已涨两周，\ul 不追高\ulnone 。\par\par )"
            R"(\b 观察\b0\par 示例股份 612345 周四公布季报，\cf2 留意毛利率\cf0 。\par )"
-           R"(公告见 http://example.com/notices\par\par \i 输入六位代码再按空格，代码即成为链接。\i0 )",
+           R"(公告见 http://example.com/notices\par\par \i 提示：\i0 输入六位代码再按空格，代码即成为链接。)",
            {"612345", "600519", "300750"},
            {"http://example.com/notices"}},
           {"交易纪律", R"(一、单只股票不超过两成仓位。\par 二、买入前先写下止损价。\par 三、收盘后再复盘。)"}}},

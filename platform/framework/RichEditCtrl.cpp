@@ -6,6 +6,7 @@ namespace
 {
 constexpr DWORD kStreamFailed = 1;
 constexpr UINT kUtf16CodePage = 1200;
+constexpr std::size_t kMostBytesAPosition = 2;
 
 DWORD CALLBACK TakeFromView(DWORD_PTR cookie, BYTE* buffer, LONG size, LONG* taken)
 {
@@ -25,18 +26,13 @@ DWORD CALLBACK AppendToString(DWORD_PTR cookie, BYTE* buffer, LONG size, LONG* w
     });
 }
 
-std::string BufferFor(CHARRANGE range)
+std::optional<std::string> StreamOut(const CRichEditCtrl& control, WPARAM format, std::size_t expectedBytes)
 {
-    constexpr std::size_t kMostBytesAPosition = 2;
-    return std::string(kMostBytesAPosition * (range.cpMax - range.cpMin + 1), '\0');
-}
-
-CString TextOf(const CWnd& control, DWORD flags, CHARRANGE extent)
-{
-    std::string text = BufferFor(extent);
-    const GETTEXTEX request{.cb = static_cast<DWORD>(text.size()), .flags = flags, .codepage = CP_ACP};
-    control.SendPointer(EM_GETTEXTEX, reinterpret_cast<WPARAM>(&request), text.data());
-    return CString::FromField(text.data(), text.size());
+    std::string bytes;
+    bytes.reserve(expectedBytes);
+    EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&bytes), 0, AppendToString};
+    control.SendPointer(EM_STREAMOUT, format, &stream);
+    return control.GetSafeHwnd() && stream.dwError == 0 ? std::optional(std::move(bytes)) : std::nullopt;
 }
 } // namespace
 
@@ -53,23 +49,27 @@ void CRichEditCtrl::ReplaceSel(const wchar_t* text)
     SendPointer(EM_SETTEXTEX, reinterpret_cast<WPARAM>(&request), text);
 }
 
-CString CRichEditCtrl::GetText() const
+LONG CRichEditCtrl::GetTextLength() const
 {
     const GETTEXTLENGTHEX request{GTL_NUMCHARS, kUtf16CodePage};
-    const auto length = static_cast<LONG>(SendMessage(EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&request)));
-    return TextOf(*this, GT_DEFAULT, {0, length});
+    return static_cast<LONG>(SendMessage(EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&request)));
+}
+
+CString CRichEditCtrl::GetText() const
+{
+    return StreamOut(*this, SF_TEXT, kMostBytesAPosition * GetTextLength()).value_or("");
 }
 
 CString CRichEditCtrl::GetSelText() const
 {
-    return TextOf(*this, GT_SELECTION, GetSel());
+    return StreamOut(*this, SF_TEXT | SFF_SELECTION, 0).value_or("");
 }
 
 CString CRichEditCtrl::GetTextRange(CHARRANGE range) const
 {
     if (range.cpMin < 0 || range.cpMax <= range.cpMin)
         return {};
-    std::string text = BufferFor(range);
+    std::string text(kMostBytesAPosition * (range.cpMax - range.cpMin + 1), '\0');
     const TEXTRANGEA request{range, text.data()};
     SendPointer(EM_GETTEXTRANGE, 0, &request);
     return CString::FromField(text.data(), text.size());
@@ -126,10 +126,5 @@ bool CRichEditCtrl::StreamInRtf(std::string_view rtf)
 
 std::optional<std::string> CRichEditCtrl::StreamOutRtf() const
 {
-    std::string rtf;
-    EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&rtf), 0, AppendToString};
-    SendPointer(EM_STREAMOUT, SF_RTF, &stream);
-    if (rtf.empty() || stream.dwError != 0)
-        return std::nullopt;
-    return rtf;
+    return StreamOut(*this, SF_RTF, kMostBytesAPosition * GetTextLength());
 }

@@ -16,7 +16,8 @@ public:
     /// Can be undone.
     void ReplaceSel(const char* text) { SendPointer(EM_REPLACESEL, TRUE, text); }
     void ReplaceSel(const wchar_t* text);
-    /// `GetWindowText` in one pass. Line breaks may be "\r" alone.
+    LONG GetTextLength() const;
+    /// For a long text, much faster than `GetWindowText`.
     CString GetText() const;
     CString GetSelText() const;
     /// Wine hands out only as many bytes as the range has positions.

@@ -2,6 +2,9 @@
 
 #include "store/CodeIndex.h"
 
+#include <ole2.h>
+#include <richole.h>
+
 using namespace test;
 using testing::ElementsAre;
 
@@ -113,6 +116,7 @@ TEST_F(NoteEditor, FormattingIsSavedAndTheToolBarFollowsTheCaret)
         Select("styled");
         action();
     };
+    onStyled([&] { SelectItem(notepad, IDC_NOTE_FACE, 1); });
     onStyled([&] { SelectItem(notepad, IDC_NOTE_SIZE, 5); });
     onStyled([&] { SendCommand(notepad, ID_NOTE_BOLD); });
     ExpectColorDialog(RGB(1, 2, 3));
@@ -131,6 +135,7 @@ TEST_F(NoteEditor, FormattingIsSavedAndTheToolBarFollowsTheCaret)
     ClickRow(Titles(), 0);
     EXPECT_TRUE(IsChecked(ID_NOTE_ALIGN_CENTER));
     const CHARFORMAT2A styled = FormatOf("styled");
+    EXPECT_STREQ(styled.szFaceName, "黑体");
     EXPECT_EQ(styled.yHeight, 360);
     EXPECT_EQ(styled.crTextColor, RGB(1, 2, 3));
     EXPECT_TRUE(styled.dwEffects & CFE_BOLD);
@@ -154,4 +159,27 @@ TEST_F(NoteEditor, TakesLongAndChineseTextAndHasAContextMenu)
     Pump();
     Close();
     EXPECT_EQ(StoredText("默认分区\\甲.cic").substr(text.size()), "b中文-b中文");
+}
+
+TEST_F(NoteEditor, TheOleCallbackGivesStoragesAndLeavesNoOutputUnset)
+{
+    IRichEditOleCallback* callback = nullptr;
+    const auto spy = QVN_INTERCEPT(SendMessageA, [&](auto real, HWND window, UINT message, WPARAM w, LPARAM l) {
+        if (message == EM_SETOLECALLBACK)
+            callback = reinterpret_cast<IRichEditOleCallback*>(l);
+        return real(window, message, w, l);
+    });
+    OpenWith("");
+    ASSERT_TRUE(callback);
+
+    IStorage* storage = nullptr;
+    ASSERT_EQ(callback->GetNewStorage(&storage), S_OK);
+    storage->Release();
+    auto menu = reinterpret_cast<HMENU>(1);
+    EXPECT_EQ(callback->GetContextMenu(0, nullptr, nullptr, &menu), E_NOTIMPL);
+    EXPECT_FALSE(menu);
+
+    callback->AddRef();
+    dll->QVN_MainFrameClosed();
+    EXPECT_EQ(callback->Release(), 0u);
 }

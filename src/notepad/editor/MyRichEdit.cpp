@@ -11,10 +11,27 @@
 namespace
 {
 constexpr LPARAM kNoTextLimit = 0x7FFFFFFE;
+constexpr LONG kClearedAtOnce = 4000;
 
 constexpr UINT_PTR kRestoreLinksTimer = 100;
 constexpr UINT kTypingPauseMs = 250;
 } // namespace
+
+// Turning the drawing on makes a window visible, so a hidden or frozen editor is left alone.
+CMyRichEdit::Freeze::Freeze(CMyRichEdit& editor)
+    : m_editor(editor), m_silence(editor), m_wasDrawing(editor.GetStyle() & WS_VISIBLE)
+{
+    if (m_wasDrawing)
+        editor.SetRedraw(false);
+}
+
+CMyRichEdit::Freeze::~Freeze()
+{
+    if (!m_wasDrawing)
+        return;
+    m_editor.SetRedraw(true);
+    m_editor.RedrawWindow(RDW_INVALIDATE | RDW_FRAME);
+}
 
 const MessageMap& CMyRichEdit::GetMessageMap() const
 {
@@ -67,8 +84,8 @@ BOOL CMyRichEdit::PreTranslateMessage(MSG* message)
 
 bool CMyRichEdit::Load(std::string_view rtf)
 {
+    const Freeze freeze(*this);
     Clear();
-    const Silence silence(*this);
     if (StreamInRtf(rtf))
         return true;
     Clear();
@@ -85,8 +102,14 @@ bool CMyRichEdit::LoadRtfResource(UINT id, const char* type)
 
 void CMyRichEdit::Clear()
 {
-    const Silence silence(*this);
+    const Freeze freeze(*this);
     SetReadOnly(false);
+    // Wine deletes a very long text about eight times faster in pieces, from the end.
+    for (LONG start = GetTextLength() - kClearedAtOnce; start > 0; start -= kClearedAtOnce)
+    {
+        SetSel({start, kEnd});
+        ReplaceSel("");
+    }
     SetWindowText("");
     SetAlignment(PFA_LEFT);
     SetSelectionCharFormat(MakeCharFormat(CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_LINK));
@@ -107,7 +130,7 @@ void CMyRichEdit::AppendLine(const CString& text)
 
 void CMyRichEdit::ColorOccurrences(const CString& text, COLORREF color)
 {
-    const Silence silence(*this);
+    const Freeze freeze(*this);
     CHARFORMAT2A format = MakeCharFormat(CFM_COLOR);
     format.crTextColor = color;
 

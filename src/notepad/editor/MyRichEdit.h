@@ -28,7 +28,7 @@ public:
     bool Load(std::string_view rtf);
     bool LoadRtfResource(UINT id, const char* type);
     void Clear();
-    bool IsEmpty() const { return GetTextRange({0, 1}).IsEmpty(); }
+    bool IsEmpty() const { return GetTextLength() == 0; }
     /// Inserts a line break and `text` at the end, and leaves the caret there.
     void AppendLine(const CString& text);
     /// Colours every occurrence, and leaves the caret at the first.
@@ -51,6 +51,19 @@ protected:
 private:
     class IExRichEditOleCallback;
     class ViewKeeper;
+
+    /// A `Silence` during which nothing is drawn either.
+    class Freeze
+    {
+    public:
+        explicit Freeze(CMyRichEdit& editor);
+        ~Freeze();
+
+    private:
+        CMyRichEdit& m_editor;
+        Silence m_silence;
+        bool m_wasDrawing;
+    };
 
     void SetUp();
     bool SetOleCallback();

@@ -14,12 +14,11 @@ constexpr LONG kRestoredReach = 1000;
 class CMyRichEdit::ViewKeeper
 {
 public:
-    explicit ViewKeeper(CMyRichEdit& editor) : m_editor(editor), m_silence(editor), m_selection(editor.GetSel())
+    explicit ViewKeeper(CMyRichEdit& editor) : m_editor(editor), m_freeze(editor), m_selection(editor.GetSel())
     {
         if (m_selection.cpMin == m_selection.cpMax)
             m_typingFormat = editor.GetSelectionCharFormat();
         editor.SendPointer(EM_GETSCROLLPOS, 0, &m_scroll);
-        editor.SendMessage(EM_HIDESELECTION, TRUE);
     }
     ViewKeeper(const ViewKeeper&) = delete;
     ViewKeeper& operator=(const ViewKeeper&) = delete;
@@ -33,12 +32,11 @@ public:
             m_editor.SetSelectionCharFormat(*m_typingFormat);
         }
         m_editor.SendPointer(EM_SETSCROLLPOS, 0, &m_scroll);
-        m_editor.SendMessage(EM_HIDESELECTION, FALSE);
     }
 
 private:
     CMyRichEdit& m_editor;
-    Silence m_silence;
+    Freeze m_freeze;
     CHARRANGE m_selection;
     std::optional<CHARFORMAT2A> m_typingFormat;
     CPoint m_scroll;
