@@ -146,7 +146,7 @@ TEST_F(NoteEditor, TakesLongAndChineseTextAndHasAContextMenu)
 {
     std::string text;
     while (text.size() < 40000)
-        text += "one more line of a long note\n";
+        text += "\none more line of a long note";
     OpenWith(text);
     Type("b中文");
     Select("b中文");

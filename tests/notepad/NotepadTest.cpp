@@ -187,22 +187,28 @@ void NotepadTest::ClickTab(int index)
     Click(GetDlgItem(notepad, IDC_NOTE_TABS), {left + kTabHeight, kTabHeight / 2});
 }
 
-HWND NotepadTest::LabelEditor() const
+HWND NotepadTest::LabelEditor()
 {
+    // A late focus event from the window manager closes it, as a click elsewhere would.
+    if (m_editedRow && !ListView_GetEditControl(Titles()))
+        SendMessageA(Titles(), LVM_EDITLABELA, *m_editedRow, 0);
+    m_editedRow.reset();
     return ListView_GetEditControl(Titles());
 }
 
 void NotepadTest::EnterTitle(const std::string& title)
 {
-    ASSERT_TRUE(LabelEditor());
-    SetWindowTextA(LabelEditor(), title.c_str());
-    PressKey(LabelEditor(), VK_RETURN);
+    const HWND editor = LabelEditor();
+    ASSERT_TRUE(editor);
+    SetWindowTextA(editor, title.c_str());
+    PressKey(editor, VK_RETURN);
 }
 
 void NotepadTest::CancelNaming()
 {
-    ASSERT_TRUE(LabelEditor());
-    PressKey(LabelEditor(), VK_ESCAPE);
+    const HWND editor = LabelEditor();
+    ASSERT_TRUE(editor);
+    PressKey(editor, VK_ESCAPE);
 }
 
 void NotepadTest::Manage(const std::function<void(HWND)>& user)

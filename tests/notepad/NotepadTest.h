@@ -69,7 +69,8 @@ protected:
     static void ClickRow(HWND list, int row, UINT code = NM_CLICK);
     void ClickTab(int index);
 
-    HWND LabelEditor() const;
+    /// The editor of the label that the notepad must have opened since the last call.
+    HWND LabelEditor();
     /// Types a title into the open label, and presses Enter.
     void EnterTitle(const std::string& title);
     void CancelNaming();
@@ -84,4 +85,13 @@ protected:
 
     const std::string root = folders.user + "note\\";
     HWND notepad = nullptr;
+
+private:
+    std::optional<WPARAM> m_editedRow;
+    const test::Interception<"SendMessageA", decltype(SendMessageA)> m_labelSpy{
+        [this](auto real, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+            if (message == LVM_EDITLABELA)
+                m_editedRow = wParam;
+            return real(window, message, wParam, lParam);
+        }};
 };

@@ -109,6 +109,8 @@ TEST_F(NoteWindow, RenamingInPlaceRefusesBadTitlesAndKeepsLongOnes)
     Open();
     ClickRow(Titles(), 1, NM_DBLCLK);
     EXPECT_EQ(Text(), "second 计划");
+    EnterTitle("Plan");
+    ClickRow(Titles(), 1, NM_DBLCLK);
 
     const std::pair<std::string, std::string> refusals[] = {
         {"PLAN", "标题为 <PLAN> 的便笺已存在,请重新命名\r\n"},

@@ -109,7 +109,7 @@ void CMyNoteDlg::OnTitleRenamed(NMHDR* header, LRESULT*)
 {
     const LVITEMA& item = reinterpret_cast<const NMLVDISPINFOA*>(header)->item;
     const CString title = CString(item.pszText).Trim();
-    if (title.IsEmpty() || item.iItem != m_notebook.Row() || m_tearingDown)
+    if (title.IsEmpty() || title == m_notebook.Title() || item.iItem != m_notebook.Row() || m_tearingDown)
         return;
 
     m_titleRefused = !CheckTitle(title) || !m_notebook.RenameNote(title);
