@@ -105,13 +105,15 @@ protected:
 TEST_F(NotepadBench, Save)
 {
     // A click on the current tab saves and does no more. Each round adds a code, so that both files are written.
+    constexpr int kRounds = 25; // The time that a flush takes varies widely.
     int code = kFirstCode + kTableEntries;
-    bench::Compare("save a 1 MB note with 2,000 codes / stream its RTF to a file", 3.0,
-                   {[&] {
-                        Click(GetDlgItem(notepad, IDC_NOTE_TABS), {15, 10});
-                    },
-                    [&] { Insert(body, std::to_string(--code) + ','); }},
-                   [&] { Stream(bare, EM_STREAMOUT, temp / "bare.rtf"); });
+    bench::Compare(
+        "save a 1 MB note with 2,000 codes / stream its RTF to a file", 3.0,
+        {[&] {
+             Click(GetDlgItem(notepad, IDC_NOTE_TABS), {15, 10});
+         },
+         [&] { Insert(body, std::to_string(--code) + ','); }},
+        [&] { Stream(bare, EM_STREAMOUT, temp / "bare.rtf"); }, kRounds);
 }
 
 TEST_F(NotepadBench, Keystroke)
