@@ -37,3 +37,10 @@ void CMonthCalCtrl::SetRange(CTime earliest, CTime latest)
     bounds[1].wMinute = bounds[1].wSecond = 59;
     SendPointer(MCM_SETRANGE, GDTR_MIN | GDTR_MAX, bounds);
 }
+
+CSize CMonthCalCtrl::GetMinSize() const
+{
+    RECT needed{};
+    SendPointer(MCM_GETMINREQRECT, 0, &needed);
+    return CRect(needed).Size();
+}

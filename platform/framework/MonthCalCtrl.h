@@ -14,4 +14,6 @@ public:
     void SetCurSel(CTime day);
     /// Both days are included whole.
     void SetRange(CTime earliest, CTime latest);
+    /// What it takes to show a whole month.
+    CSize GetMinSize() const;
 };
