@@ -34,7 +34,20 @@ BOOL PCDiyDlg::OnInitDialog()
     SetDates(std::exchange(m_dates, {}));
     m_calendar.SetRange(CTime(kEarliestCustomDate.year, kEarliestCustomDate.month, kEarliestCustomDate.day),
                         CTime::Now());
+    FitCalendar();
     return TRUE;
+}
+
+void PCDiyDlg::FitCalendar()
+{
+    const int missing = m_calendar.GetMinSize().cx - m_calendar.GetClientRect().Width();
+    if (missing <= 0)
+        return;
+    for (CWnd* window : std::initializer_list<CWnd*>{this, &m_calendar})
+    {
+        const CSize size = window->GetWindowRect().Size();
+        window->SetWindowPos(nullptr, 0, 0, size.cx + missing, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void PCDiyDlg::SetDates(std::span<const BarDate> dates)

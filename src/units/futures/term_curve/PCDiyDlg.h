@@ -26,6 +26,8 @@ private:
     void OnAdd();
     void OnDelete();
 
+    /// The width of a month depends on the font and on the names of the days: the dialog grows where it must.
+    void FitCalendar();
     void Append(const BarDate& date);
     void Select(int row);
 
