@@ -308,8 +308,9 @@ TEST_F(TermCurveUnit, SurvivesThePaneClosingUnderIt)
     });
     Click(Control(PCUnit::kSetDatesBtn));
 
-    host.On(HostCommand::PrepareInstrument, [&](const CommandCall&) { return Close(), 1; });
     Open();
+    host.On(HostCommand::PrepareInstrument, [&](const CommandCall&) { return Close(), 1; });
+    Choose(PCUnit::kPriceCombo, 1);
     EXPECT_FALSE(IsWindow(unit));
 }
 
