@@ -42,7 +42,8 @@ int CToolbarUnit::OnCreate(CREATESTRUCTA*)
 void CToolbarUnit::OnSize(UINT, int width, int height)
 {
     // The pane's size comes while the window still has its old one; moving the window then brings us here again.
-    const CRect wanted(0, 0, width, height);
+    const CSize minimum = GetMinimumSize();
+    const CRect wanted(0, 0, std::max<int>(width, minimum.cx), std::max<int>(height, minimum.cy));
     const bool comesAgain = GetClientRect() != wanted;
     MoveWindow(wanted);
     if (comesAgain)

@@ -26,6 +26,8 @@ protected:
     virtual void OnCreated() {}
     /// The first load, after the settings were read again.
     virtual void OnFirstLoad() = 0;
+    /// In pixels. In a smaller pane the window keeps this size and is cut off.
+    virtual CSize GetMinimumSize() const { return {}; }
     /// Comes before the `RecalcLayout` of a new size, but not before that of a new scale.
     virtual void OnResized() {}
     virtual void RecalcLayout() = 0;
