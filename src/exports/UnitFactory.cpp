@@ -1,6 +1,7 @@
 #include "UnitFactory.h"
 
 #include "VSUnit.h"
+#include "correlation/XGXUnit.h"
 #include "counter_clockwise/PUCUUnit.h"
 #include "regression/HGUnit.h"
 #include "seasonal/SCUnit.h"
@@ -25,6 +26,6 @@ WindowPtr<CUnitWnd> MakeUnit(UnitType type)
         return MakeWindow<VSUnit>();
     case UnitType::Correlation:
     default:
-        return MakeWindow<CUnitWnd>();
+        return MakeWindow<CXGXUnit>();
     }
 }
