@@ -10,11 +10,15 @@ namespace
 constexpr char kMarketIndexCode[] = "999999";
 /// The regression unit shows its statistics panel only in a wide pane.
 constexpr int kRegressionWidth = 1660;
+/// Likewise the correlation unit and its legend.
+constexpr int kCorrelationWidth = 1440;
 
 Pane& NewPaneFor(MainFrame& frame, UnitType type)
 {
     if (type == UnitType::Regression)
         frame.Widen(kRegressionWidth);
+    else if (type == UnitType::Correlation)
+        frame.Widen(kCorrelationWidth);
     return frame.NewPane();
 }
 
