@@ -10,6 +10,7 @@
 #include <mbstring.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace qvnhost
 {
@@ -18,6 +19,8 @@ namespace
 
 constexpr int kDialogTextHeight = 12;
 constexpr int kMostTypedBytes = 40;
+/// In pixels at any scale: a unit that opens the code-input box above a cell reckons with this height.
+constexpr int kCodeInputHeight = 340;
 
 std::string MarketName(const Instrument& instrument)
 {
@@ -82,6 +85,7 @@ public:
     /// True when the user confirmed.
     bool Run(int templateId, HWND owner)
     {
+        m_templateId = templateId;
         return DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId), owner, Procedure,
                                reinterpret_cast<LPARAM>(this)) == IDOK;
     }
@@ -95,6 +99,7 @@ private:
     void Initialise(HWND window);
     void ScaleControls();
     void Place();
+    void LengthenList(int by);
     void SetUpList();
     void Filter();
     void Accept();
@@ -105,6 +110,7 @@ private:
     std::size_t m_most;
     CodeInputBlock m_place;
     GdiObject<HFONT> m_font;
+    int m_templateId = 0;
     HWND m_window = nullptr;
     HWND m_list = nullptr;
     std::string m_typed;
@@ -169,8 +175,10 @@ void InstrumentDialog::Place()
     GetClientRect(m_window, &client);
     GetWindowRect(m_window, &frame);
     GetWindowRect(GetWindow(m_window, GW_OWNER), &owner);
-    const SIZE size{SizeOf(frame).cx - client.right + m_terminal.Scale(client.right),
-                    SizeOf(frame).cy - client.bottom + m_terminal.Scale(client.bottom)};
+    SIZE size{SizeOf(frame).cx - client.right + m_terminal.Scale(client.right),
+              SizeOf(frame).cy - client.bottom + m_terminal.Scale(client.bottom)};
+    if (m_templateId == IDD_CODE_INPUT)
+        LengthenList(kCodeInputHeight - std::exchange(size.cy, kCodeInputHeight));
 
     RECT rect = CenteredIn(owner, size);
     if (m_place.left != 0 || m_place.top != 0)
@@ -178,6 +186,13 @@ void InstrumentDialog::Place()
     else if (m_place.right != 0 || m_place.bottom != 0)
         OffsetRect(&rect, m_place.right - rect.right, m_place.bottom - rect.bottom);
     PlaceOnScreen(m_window, rect);
+}
+
+void InstrumentDialog::LengthenList(int by)
+{
+    RECT list;
+    GetWindowRect(m_list, &list);
+    SetWindowPos(m_list, nullptr, 0, 0, SizeOf(list).cx, SizeOf(list).cy + by, SWP_NOMOVE | SWP_NOZORDER);
 }
 
 void InstrumentDialog::SetUpList()
