@@ -19,9 +19,12 @@ protected:
         Press(CXGXUnit::kSaveAsBtn);
     }
 
-    std::string Caption(UINT id) const { return test::PaintedTexts(GetDlgItem(unit, id)).Strings().back(); }
-    std::string OfUnit(const char* key) const { return test::ReadIni(IniPath(), kUnitSection, key); }
-    void Close() { DestroyWindow(GetParent(unit)); }
+    std::string Caption(UINT id) const
+    {
+        test::Pump();
+        return test::PaintedTexts(Control(id)).Strings().back();
+    }
+    std::string OfUnit(const char* key) const { return ChartUnitTest::Stored(key); }
 };
 
 TEST_F(XgxPlans, NothingIsWrittenBeforeTheFirstLoad)

@@ -2,16 +2,15 @@
 
 #include "correlation/XGXUnit.h"
 #include "stat_ids.h"
-#include "support/Support.h"
+#include "support/ChartUnitTest.h"
 
 /// One correlation unit, seen and driven from outside the DLL. The host knows the shares A to D, named NameA to NameD.
-class XgxUnitTest : public test::DllTest
+class XgxUnitTest : public ChartUnitTest
 {
 protected:
-    using Texts = std::vector<std::string>;
     static constexpr char kUnitSection[] = "Xgx-Test_1_1";
 
-    XgxUnitTest()
+    XgxUnitTest() : ChartUnitTest(UnitType::Correlation, kUnitSection)
     {
         AddShare("A", "NameA", {1, 2, 3, 4, 5});
         AddShare("B", "NameB", {2, 1, 4, 3, 5});
@@ -31,7 +30,6 @@ protected:
         host.services.GetMarket().Add({.market = 1, .code = code, .name = name}, bars);
     }
 
-    std::string IniPath() const { return folders.user + "user_tool.ini"; }
     static std::string SectionOf(const std::string& plan) { return kUnitSection + ("-" + plan); }
     void Store(const std::string& key, const std::string& value)
     {
@@ -69,34 +67,16 @@ protected:
     }
 
     /// The pane has room for 9 columns and 15 rows.
-    void Open()
-    {
-        unit = CreateUnit(UnitType::Correlation, 1, 1, {1150, 500});
-        FinishLoading();
-    }
+    void Open() { ChartUnitTest::Open({1150, 500}); }
     void Open(const Texts& x, const Texts& y)
     {
         StoreList("X", x);
         StoreList("Y", y);
         Open();
     }
-    /// Does not wait for the timer of the first load, but stands in for it.
-    void FinishLoading()
-    {
-        if (KillTimer(unit, 1001))
-            SendMessageA(unit, WM_TIMER, 1001, 0);
-        test::Pump();
-    }
 
     static POINT Cell(int column, int row) { return {120 * column + 60, 35 + 30 * row + 15}; }
 
-    /// Everything on show: a new scheme makes the unit draw its still picture too.
-    test::Painted Shown()
-    {
-        test::TextRecorder recorder;
-        SetLook(test::Look::Dark);
-        return recorder.Take();
-    }
     /// The texts in one row of the grid, from left to right.
     Texts Row(int row)
     {
@@ -116,12 +96,7 @@ protected:
         return test::Capture(unit).At(Cell(column, row).x + 50, Cell(column, row).y);
     }
 
-    void Press(UINT id) { test::Click(GetDlgItem(unit, id)); }
-    void Choose(UINT comboId, int index)
-    {
-        SendMessageA(unit, WM_UC_COMBOSEL, comboId, index);
-        test::Pump();
-    }
+    void Press(UINT id) { test::Click(Control(id)); }
     void ChooseInMenu(POINT at, const std::string& text)
     {
         test::ExpectMenu(text);
@@ -140,6 +115,5 @@ protected:
         });
     }
 
-    HWND unit = nullptr;
     CodeInputBlock box{}; ///< the last request for the code-input box
 };

@@ -56,7 +56,7 @@ protected:
     /// Does not wait for the timer of the first load, but stands in for it.
     void FinishLoading()
     {
-        const UINT_PTR timer = m_type == UnitType::Regression ? 1001 : 1000;
+        const UINT_PTR timer = m_type == UnitType::Regression || m_type == UnitType::Correlation ? 1001 : 1000;
         if (KillTimer(unit, timer))
             SendMessageA(unit, WM_TIMER, timer, 0);
         test::Pump();
