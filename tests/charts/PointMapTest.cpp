@@ -49,17 +49,14 @@ protected:
         return text;
     }
 
-    /// A change of the width has the chart drawn anew.
+    /// Being told its size has the chart draw its picture anew. Resizing it for real would not do: the window manager
+    /// answers a resize late, and may leave the chart a pixel wider after it was put back.
     static Painted Texts(HWND chart)
     {
         TextRecorder recorder;
-        const CRect window = RectIn(chart, nullptr);
-        for (const int wider : {1, 0})
-        {
-            recorder.Take();
-            SetWindowPos(chart, nullptr, 0, 0, window.Width() + wider, window.Height(), SWP_NOMOVE | SWP_NOZORDER);
-            Repaint(chart);
-        }
+        const CRect client = ClientRectOf(chart);
+        SendMessageA(chart, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+        Repaint(chart);
         return recorder.Take();
     }
 
