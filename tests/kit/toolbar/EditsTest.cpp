@@ -107,6 +107,8 @@ TEST(NumberDialog, GivesTheEntryOnlyWhenAccepted)
             const HWND edit = GetDlgItem(window, IDC_SET_NUMBER_EDIT);
             EXPECT_EQ(test::TextOf(edit), shown);
             test::TypeText(edit, keys);
+            if (closingKey == VK_ESCAPE)
+                test::Capture(window).Save("number-dialog");
             PostMessageA(edit, WM_KEYDOWN, closingKey, 0); // for the dialog's own loop
         });
         CSetNumDlg dialog(integerOnly);
