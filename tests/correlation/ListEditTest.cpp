@@ -53,9 +53,12 @@ TEST_F(XgxEditing, ThePickerFillsBothListsAsFarAsTheFullerAllows)
 TEST_F(XgxEditing, AnAddCellTakesANewCodeOnly)
 {
     Open({"A"}, {"A"});
+    test::Click(unit, Cell(1, 1));
+    ASSERT_EQ(ColorOf(1, 1), kDarkXgxPalette.selected);
     WillType("B");
     test::Click(unit, Cell(0, 2));
     EXPECT_THAT(Row(2), ElementsAre("NameB", "0.800"));
+    EXPECT_EQ(ColorOf(1, 1), kDarkXgxPalette.selected) << "the add cell leaves the selection";
 
     test::ExpectMessageBox("无法存入重复股票");
     test::Click(unit, Cell(0, 3));
@@ -88,6 +91,20 @@ TEST_F(XgxEditing, TheCodeInputBoxOpensTowardsTheFreeSide)
     EXPECT_EQ(int{box.flag20}, 0);
     ChooseInMenu(Cell(8, 13), "修改");
     EXPECT_EQ(bottomRight(), CSize(1080, 425));
+}
+
+TEST_F(XgxEditing, TheBoxOpensTowardsTheFreeSideWhereverThePaneLies)
+{
+    Open({"A"}, {"A"});
+    SetWindowPos(GetParent(unit), nullptr, 600, 500, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    WillType("", 0);
+    const CPoint origin = CRect(test::RectIn(unit, nullptr)).TopLeft();
+    ASSERT_GE(origin.y, 500);
+
+    test::Click(unit, Cell(2, 0));
+    EXPECT_EQ(CPoint(+box.left, +box.top) - origin, CSize(240, 65)) << "below the add cell, from its left edge";
+    ChooseInMenu(Cell(1, 0), "修改");
+    EXPECT_EQ(CPoint(+box.left, +box.top) - origin, CSize(120, 65));
 }
 
 TEST_F(XgxEditing, TheMenuOffersWhatTheSelectionAllows)

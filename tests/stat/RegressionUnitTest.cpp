@@ -196,6 +196,17 @@ TEST_F(RegressionUnit, DrawsSeriesWithoutSpread)
     ExpectOnlyNumbers();
 }
 
+TEST_F(RegressionUnit, AScaleThroughZeroReadsZeroWithoutASign)
+{
+    AddShare("600001", "甲", {10, 9.78f, 10.21f}); // changes of -2.2% and 4.397%
+    AddShare("600002", "乙", {20, 21, 23});
+    Open();
+    ClickCell(HGUnit::kDataKindSel, 1, 2);
+    const Texts shown = Shown().Strings();
+    EXPECT_THAT(shown, Contains("0.00％"));
+    EXPECT_THAT(shown, Each(Not(StartsWith("-0.00"))));
+}
+
 TEST_F(RegressionUnit, RepaintsForANewSchemeAndLeaksNothingOnResizing)
 {
     Open();

@@ -69,12 +69,12 @@ void CXGXUnit::OnLButtonDown(UINT, CPoint point)
     if (cell == kCorner)
         return AddByPicker();
 
-    SelectCell(cell, false);
     for (const XgxAxis axis : kXgxAxes)
     {
         if (IsAddCell(axis, cell))
-            return AddByCodeInput(axis, point);
+            return AddByCodeInput(axis, point); // which leaves the selection as it was
     }
+    SelectCell(cell, false);
     SetCapture();
     m_dragAnchor = point;
 }

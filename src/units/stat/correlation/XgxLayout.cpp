@@ -50,10 +50,11 @@ XgxLayout::XgxLayout(const CUnitWnd& unit, const CRect& client, int planCount, b
     grid.top += unit.Scale(kToolbarHeight) + margin;
 }
 
+/// The point and the unit's area are both taken on the screen, so that the side does not depend on where the pane lies.
 CodeInputBlock PlaceAddBox(const CWnd& unit, const XgxLayout& layout, CPoint point)
 {
     const CPoint screen = unit.ClientToScreen(point);
-    const CPoint limit = layout.area.BottomRight() - kBox;
+    const CPoint limit = unit.ClientToScreen(layout.area).BottomRight() - kBox;
     if (screen.x == limit.x || screen.y == limit.y)
         return host::CodeInputAt({}); // the host chooses
     return PlaceBox(unit, layout.CellRect(layout.CellAt(point)), screen.x > limit.x, screen.y > limit.y);
@@ -62,7 +63,7 @@ CodeInputBlock PlaceAddBox(const CWnd& unit, const XgxLayout& layout, CPoint poi
 CodeInputBlock PlaceReplaceBox(const CWnd& unit, const XgxLayout& layout, CPoint point)
 {
     const CPoint screen = unit.ClientToScreen(point);
-    const CPoint middle = layout.area.CenterPoint();
+    const CPoint middle = unit.ClientToScreen(layout.area).CenterPoint();
     const bool offMiddle = screen.x != middle.x && screen.y != middle.y;
     CodeInputBlock block = PlaceBox(unit, layout.CellRect(layout.CellAt(point)), offMiddle && screen.x > middle.x,
                                     offMiddle && screen.y > middle.y);

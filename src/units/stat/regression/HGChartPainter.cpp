@@ -1,6 +1,7 @@
 #include "regression/HGChartPainter.h"
 
 #include "StatDates.h"
+#include "StatFormat.h"
 #include "drawing/DrawKit.h"
 #include "framework/Number.h"
 
@@ -54,7 +55,7 @@ int MiddleX(const CRect& rc)
 
 CString HGChartPainter::FormatValue(double value) const
 {
-    return FormatText("%.2f%s", value, settings.percent ? "％" : "");
+    return FormatFixed(value, 2) + (settings.percent ? "％" : "");
 }
 
 /// The rows do not grow with the font, so a text may reach beyond its rectangle.
@@ -157,7 +158,7 @@ void HGChartPainter::DrawDistributions() const
 
 void HGChartPainter::DrawCaption(const CRect& rc, int cursor) const
 {
-    const CString fit = FormatText("Y = %.3fX + %.3f  ", sample.Fit().beta, sample.Fit().alpha);
+    const CString fit = "Y = " + FormatFixed(sample.Fit().beta, 3) + "X + " + FormatFixed(sample.Fit().alpha, 3) + "  ";
     DrawText(rc, colour, kTextLeft,
              fit + FormatDate(sample.DateOf(cursor)) + "   X:" + FormatValue(sample.X().values[cursor]) +
                  "  Y:" + FormatValue(sample.Y().values[cursor]));

@@ -1,6 +1,7 @@
 #include "regression/HGUnit.h"
 
 #include "HostBridge.h"
+#include "StatFormat.h"
 
 namespace
 {
@@ -17,10 +18,10 @@ struct FigureRow
 
 constexpr FigureRow kFigureRows[] = {
     {"样本数量", [](const PairedSample& sample) { return FormatText("%d", sample.Count()); }},
-    {"Beta", [](const PairedSample& sample) { return FormatText("%.3f", sample.Fit().beta); }},
-    {"Alpha", [](const PairedSample& sample) { return FormatText("%.3f", sample.Fit().alpha); }},
-    {"R", [](const PairedSample& sample) { return FormatText("%.3f", sample.Fit().r); }},
-    {"R^2", [](const PairedSample& sample) { return FormatText("%.3f", sample.Fit().r * sample.Fit().r); }},
+    {"Beta", [](const PairedSample& sample) { return FormatFixed(sample.Fit().beta, 3); }},
+    {"Alpha", [](const PairedSample& sample) { return FormatFixed(sample.Fit().alpha, 3); }},
+    {"R", [](const PairedSample& sample) { return FormatFixed(sample.Fit().r, 3); }},
+    {"R^2", [](const PairedSample& sample) { return FormatFixed(sample.Fit().r * sample.Fit().r, 3); }},
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "volatility/HVUnit.h"
 
 #include "HostBridge.h"
+#include "StatFormat.h"
 #include "framework/Number.h"
 
 namespace
@@ -92,11 +93,11 @@ void HVUnit::DrawScaleLabels(CDC& dc, int y, double share, bool atCrosshair) con
         DrawKit::DrawLabel(dc, rc, atCrosshair ? m_palette.text : colour, flags, text);
     };
     label(m_layout.client.left, m_layout.chart.left - Scale(kLabelGap), m_palette.text, kTextRight,
-          FormatText("%.4f", m_study.range.ValueAt(share)));
+          FormatFixed(m_study.range.ValueAt(share), 4));
     if (m_settings.priceOverlay)
     {
         label(m_layout.chart.right + Scale(kLabelGap), m_layout.table.left, HVPalette::kPrice, kTextLeft,
-              FormatText("%.2f", m_study.closeRange.ValueAt(share)));
+              FormatFixed(m_study.closeRange.ValueAt(share), 2));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "volatility/HVUnit.h"
 
+#include "StatFormat.h"
 #include "framework/Number.h"
 
 namespace
@@ -76,7 +77,7 @@ void HVUnit::DrawStatsTable(CDC& dc) const
         for (int k = 0; k < kWindowCount; ++k)
         {
             cell(row, columnLeft(k), columnLeft(k + 1) - Scale(kCellInset), kTextRight,
-                 FormatText("%.4f", value(m_study.curves[k].statistics)));
+                 FormatFixed(value(m_study.curves[k].statistics), 4));
         }
         ++row;
     }
@@ -96,8 +97,8 @@ void HVUnit::DrawFrequencyChart(CDC& dc) const
         m_drawKit.DrawDottedLine(dc, plot.left, y, plot.right, y, m_palette.grid, kGridDotStep);
         const CRect rc(m_layout.freq.left, y - Scale(kRowHeight / 2), plot.left - Scale(kLabelGap),
                        y + Scale(kRowHeight / 2));
-        DrawKit::DrawFormattedText(dc, rc, m_palette.text, kTextRight | DT_NOCLIP, "%.4f",
-                                   curve.statistics.range.ValueAt(static_cast<double>(step) / kValueSteps));
+        DrawKit::DrawLabel(dc, rc, m_palette.text, kTextRight | DT_NOCLIP,
+                           FormatFixed(curve.statistics.range.ValueAt(static_cast<double>(step) / kValueSteps), 4));
     }
     if (curve.Values().empty())
         return;

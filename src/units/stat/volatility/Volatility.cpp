@@ -110,3 +110,11 @@ double KernelMean(std::span<const double> values, double x)
         sum += KernelValue(x, value);
     return SafeDivide(sum, values.size());
 }
+
+double KernelMeanSwapped(std::span<const double> values, double x)
+{
+    double sum = 0;
+    for (const double value : values)
+        sum += KernelValue(value, x);
+    return SafeDivide(sum, values.size());
+}

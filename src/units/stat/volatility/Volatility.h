@@ -67,3 +67,5 @@ struct VolatilityStudy
 double NormalDensity(double x);
 double KernelValue(double x, double value);
 double KernelMean(std::span<const double> values, double x);
+/// The same with the kernel's two arguments the other way round, which gives the same value.
+double KernelMeanSwapped(std::span<const double> values, double x);
