@@ -2,6 +2,7 @@
 #include "popups_ids.h"
 
 #include <climits>
+#include <cstring>
 
 using namespace test;
 
@@ -103,7 +104,10 @@ TEST_F(Tip, SurvivesDamagedBlocks)
         const int offsets[] = {20, INT_MIN, INT_MAX};
         TipBlock block{0, 300, 200, static_cast<TipSide>(random() % 5), offsets[random() % 3], round % 2 == 0};
         Mutated("<0>今日\n</0><1>上涨</1>，<2>下跌</2>", "<>/012\n", random).copy(block.text, sizeof block.text);
+        TipBlock expected = block;
         const int made = dll->QVN_TipCreate(&block);
+        expected.id = static_cast<std::uint32_t>(made);
+        ASSERT_EQ(std::memcmp(&block, &expected, sizeof block), 0) << "only the id is written, round " << round;
         if (round % 20 == 0)
         {
             dll->QVN_TipShow(made, 1);
