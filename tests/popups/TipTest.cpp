@@ -89,7 +89,8 @@ TEST_F(Tip, IsDraggedAndClosedWithTheMouseButNeverKeepsTheFocus)
     EXPECT_EQ(OnScreen(tip).TopLeft(), CPoint(340, 220));
     EXPECT_TRUE(PumpUntil([&] { return GetFocus() == frame.Handle(); }));
 
-    real::Click(tip, {OnScreen(tip).Width() - 20, 30});
+    // The X server learns of the move in its own time, and a click before then misses.
+    real::Click(Settled(tip), {OnScreen(tip).Width() - 20, 30});
     EXPECT_FALSE(IsWindowVisible(tip));
     EXPECT_EQ(ReadIni(folders.user + "user_tool.ini", "QVN_TIP", "0"), "0");
     dll->QVN_TipShow(id, 1);
