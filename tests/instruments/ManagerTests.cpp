@@ -186,6 +186,15 @@ TEST_F(ManagerTest, TheHostHasEveryChangeAfterARestart)
         ExpectMessageBox("移去");
         ClickButton(page, IDC_EXTERN_REMOVE);
     });
+    InManager(kDelistedPage, [](HWND page) {
+        ExpectDialog("退市品种设置", [](HWND dialog) {
+            SetText(dialog, IDC_DELISTED_SUFFIX, "555");
+            SetText(dialog, IDC_DELISTED_NAME, "新绑定");
+            SetText(dialog, IDC_DELISTED_FORMER_CODE, "600555");
+            Accept(dialog);
+        });
+        ClickButton(page, IDC_DELISTED_ADD);
+    });
     InFirstIndex([](HWND dialog) {
         SelectRow(dialog, IDC_BASKET_LIST, 0);
         ClickButton(dialog, IDC_BASKET_DELETE);
@@ -197,6 +206,7 @@ TEST_F(ManagerTest, TheHostHasEveryChangeAfterARestart)
     m_store.Start();
     EXPECT_EQ(ToBytes(Stored()), before);
     EXPECT_EQ(Stored().externals.size(), 2u);
+    EXPECT_EQ(std::string(Stored().delisted.back().code), "394555");
     EXPECT_EQ(Stored().baskets.at(0).size(), 3u);
     EXPECT_FALSE(qvnhost::ParseCustomInstruments(before.substr(0, before.size() - 1)));
 }

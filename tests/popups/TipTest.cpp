@@ -2,6 +2,7 @@
 #include "popups_ids.h"
 
 #include <climits>
+#include <cstring>
 
 using namespace test;
 
@@ -88,7 +89,8 @@ TEST_F(Tip, IsDraggedAndClosedWithTheMouseButNeverKeepsTheFocus)
     EXPECT_EQ(OnScreen(tip).TopLeft(), CPoint(340, 220));
     EXPECT_TRUE(PumpUntil([&] { return GetFocus() == frame.Handle(); }));
 
-    real::Click(tip, {OnScreen(tip).Width() - 20, 30});
+    // The X server learns of the move in its own time, and a click before then misses.
+    real::Click(Settled(tip), {OnScreen(tip).Width() - 20, 30});
     EXPECT_FALSE(IsWindowVisible(tip));
     EXPECT_EQ(ReadIni(folders.user + "user_tool.ini", "QVN_TIP", "0"), "0");
     dll->QVN_TipShow(id, 1);
@@ -103,7 +105,10 @@ TEST_F(Tip, SurvivesDamagedBlocks)
         const int offsets[] = {20, INT_MIN, INT_MAX};
         TipBlock block{0, 300, 200, static_cast<TipSide>(random() % 5), offsets[random() % 3], round % 2 == 0};
         Mutated("<0>今日\n</0><1>上涨</1>，<2>下跌</2>", "<>/012\n", random).copy(block.text, sizeof block.text);
+        TipBlock expected = block;
         const int made = dll->QVN_TipCreate(&block);
+        expected.id = static_cast<std::uint32_t>(made);
+        ASSERT_EQ(std::memcmp(&block, &expected, sizeof block), 0) << "only the id is written, round " << round;
         if (round % 20 == 0)
         {
             dll->QVN_TipShow(made, 1);
