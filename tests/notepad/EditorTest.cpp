@@ -178,6 +178,9 @@ TEST_F(NoteEditor, TheOleCallbackGivesStoragesAndLeavesNoOutputUnset)
     auto menu = reinterpret_cast<HMENU>(1);
     EXPECT_EQ(callback->GetContextMenu(0, nullptr, nullptr, &menu), E_NOTIMPL);
     EXPECT_FALSE(menu);
+    DWORD effect = DROPEFFECT_MOVE;
+    EXPECT_EQ(callback->GetDragDropEffect(TRUE, 0, &effect), S_OK);
+    EXPECT_EQ(effect, DROPEFFECT_MOVE);
 
     callback->AddRef();
     dll->QVN_MainFrameClosed();

@@ -53,21 +53,62 @@ protected:
     void Edit()
     {
         const std::string text = SomeText();
-        if (Below(10) == 0)
+        const int kind = Below(20);
+        if (kind < 2)
         {
             SetWindowTextA(Body(), "");
             CurrentText().clear();
         }
-        else if (Below(4) == 0)
+        else if (kind < 6)
         {
             EXPECT_EQ(Append(text), 1);
             CurrentText() += '\n' + text;
         }
+        else if (kind < 9)
+        {
+            // Key by key, so that a code and its blank become a link.
+            const std::string typed = Below(2) ? " 600519 x" : "a1 ";
+            Type(typed);
+            CurrentText() += typed;
+        }
+        else if (kind < 12)
+            Format();
+        else if (kind < 13)
+            InsertLink();
         else
         {
             Insert(text);
             CurrentText() += text;
         }
+    }
+
+    /// Changes the look of some text, which changes no character of it.
+    void Format()
+    {
+        constexpr int kCommands[] = {ID_NOTE_BOLD,       ID_NOTE_ITALIC,       ID_NOTE_UNDERLINE,
+                                     ID_NOTE_ALIGN_LEFT, ID_NOTE_ALIGN_CENTER, ID_NOTE_ALIGN_RIGHT};
+        const int length = GetWindowTextLengthA(Body());
+        const int start = Below(length + 1);
+        SendMessageA(Body(), EM_SETSEL, start, start + Below(length - start + 1));
+        const int choice = Below(std::size(kCommands) + 2);
+        if (choice == std::ssize(kCommands))
+            SelectItem(notepad, IDC_NOTE_SIZE, Below(11));
+        else if (choice > std::ssize(kCommands))
+            SelectItem(notepad, IDC_NOTE_FACE, Below(18));
+        else
+            SendCommand(notepad, kCommands[choice]);
+    }
+
+    void InsertLink()
+    {
+        const std::string link = "http://example.com/" + std::to_string(++m_names);
+        SendMessageA(Body(), EM_SETSEL, INT_MAX, INT_MAX);
+        ExpectDialog("请输入URL地址", [&](HWND dialog) {
+            SetText(dialog, IDC_NOTE_LINK_TEXT, link);
+            ClickButton(dialog, IDOK);
+        });
+        SendCommand(notepad, ID_NOTE_INSERT_LINK);
+        CurrentText() += link;
     }
 
     void ChooseTitle()

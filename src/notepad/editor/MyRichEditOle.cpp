@@ -73,15 +73,16 @@ public:
     STDMETHODIMP QueryAcceptData(IDataObject*, CLIPFORMAT*, DWORD, BOOL, HGLOBAL) override { return S_OK; }
     STDMETHODIMP ContextSensitiveHelp(BOOL) override { return S_OK; }
 
-    // The next three leave the matter to the control.
+    /// The effect comes in as the one that the control proposes, and stays.
+    STDMETHODIMP GetDragDropEffect(BOOL, DWORD, DWORD*) override { return S_OK; }
+
+    // The next two leave the matter to the control.
 
     STDMETHODIMP GetClipboardData(CHARRANGE*, DWORD, IDataObject** data) override
     {
         ClearOutput(data);
         return E_NOTIMPL;
     }
-
-    STDMETHODIMP GetDragDropEffect(BOOL, DWORD, DWORD*) override { return E_NOTIMPL; }
 
     STDMETHODIMP GetContextMenu(WORD, IOleObject*, CHARRANGE*, HMENU* menu) override
     {

@@ -26,7 +26,14 @@ void NoteList::Prepare()
 
 void NoteList::AddColumn(const char* header, int width)
 {
-    InsertColumn(m_columnCount++, header, LVCFMT_CENTER, width);
+    // The control keeps its first column to the left, but not one that becomes the first.
+    const bool isFirst = m_columnCount == 0;
+    if (isFirst)
+        InsertColumn(0, "", LVCFMT_LEFT, 0);
+    InsertColumn(m_columnCount + isFirst, header, LVCFMT_CENTER, width);
+    if (isFirst)
+        SendMessage(LVM_DELETECOLUMN, 0);
+    ++m_columnCount;
 }
 
 void NoteList::Show(const CStringArray& texts, int selectedRow)
