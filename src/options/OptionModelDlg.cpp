@@ -15,6 +15,7 @@ constexpr int kYSelectorId = 1004;
 constexpr int kSelectorOverhang = 4;
 constexpr int kOutputSelectorExtraWidth = 20;
 constexpr int kParameterSelectorExtraWidth = 30;
+constexpr int kBuiltInFontHeight = -12;
 
 constexpr std::uint16_t kNoOptionYet = 52145;
 constexpr int kMaxOptionCodeLength = sizeof OptionDlgRequest::code - 1;
@@ -126,8 +127,9 @@ BOOL CTE_3DShareModeDlg::OnInitDialog()
 
     PollLinkedOption();
     CreateSelectors();
-    // Any other scheme changes only some of the dark colours, so these come first.
-    const CMyEnv dark;
+    // A scheme that is neither black nor white changes only some of the dark colours, so a black one comes first.
+    CMyEnv dark;
+    dark.m_fonts[1] = {"宋体", static_cast<std::uint16_t>(kBuiltInFontHeight)};
     ApplyScheme(&dark);
     ApplyScheme(&g_scheme);
 

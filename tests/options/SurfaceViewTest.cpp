@@ -55,7 +55,7 @@ TEST_F(SurfaceViews, ADragTurnsOnlyItsOwnViewAndAsksTheHostNothing)
         real::Drag(dragged, {100, 100}, {160, 110});
         EXPECT_TRUE(ScreenChanges(dragged, draggedBefore));
         Repaint(other);
-        EXPECT_EQ(Capture(other), otherBefore);
+        EXPECT_TRUE(PumpUntil([&] { return CaptureScreen(other) == otherBefore; }));
     }
     EXPECT_THAT(host.Calls(HostDataRequest::OptionModelValue), testing::IsEmpty());
 }
@@ -136,6 +136,8 @@ TEST_F(SurfaceViews, FramesSchemesAndReopeningLeaveNothingBehind)
 {
     int lists = 0;
     int contexts = 0;
+    int frames = 0;
+    const auto cleared = QVN_INTERCEPT(glClear, [&](auto real, GLbitfield mask) { return ++frames, real(mask); });
     const auto madeLists = QVN_INTERCEPT(glGenLists, [&](auto real, GLsizei n) { return lists += n, real(n); });
     const auto freedLists = QVN_INTERCEPT(glDeleteLists, [&](auto real, GLuint first, GLsizei n) {
         lists -= n;
@@ -159,7 +161,9 @@ TEST_F(SurfaceViews, FramesSchemesAndReopeningLeaveNothingBehind)
     const int listsBefore = lists;
     const int gdiObjects = GdiObjectCount();
     const int windows = WindowCount();
-    exercise(60);
+    frames = 0;
+    exercise(80);
+    EXPECT_GE(frames, 300);
     EXPECT_EQ(lists, listsBefore);
 
     for (int i = 0; i < 3; ++i)

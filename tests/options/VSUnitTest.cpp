@@ -87,6 +87,32 @@ TEST_F(VolatilityUnit, ShowsItsFixedFiguresAndAsksAndSavesNothing)
     EXPECT_EQ(ReadBytes(IniPath()), "[Test_1_1]\r\n");
 }
 
+TEST_F(VolatilityUnit, TakesTheLookOfEachScheme)
+{
+    const HWND unit = Open();
+    const HWND view = FindById(unit, kUnitViewId);
+    constexpr POINT kToolbarRow = {1000, 80};
+    const struct
+    {
+        Look look;
+        COLORREF text;
+        COLORREF bar;
+        COLORREF background;
+    } looks[] = {
+        {Look::Light, RGB(0, 0, 0), RGB(255, 255, 255), RGB(255, 255, 255)},
+        {Look::Dark, RGB(255, 255, 255), RGB(0x30, 0x2F, 0x34), RGB(0, 0, 0)},
+    };
+    for (const auto& [look, text, bar, background] : looks)
+    {
+        SetLook(look);
+        EXPECT_EQ(PaintedTexts(unit).Find("导出").value().color, text);
+        EXPECT_EQ(Capture(unit).At(kToolbarRow), bar);
+        const Image surface = Capture(view);
+        EXPECT_EQ(surface.At(surface.width - 1, 0), background);
+        EXPECT_TRUE(ShowsSurface(surface));
+    }
+}
+
 TEST_F(VolatilityUnit, OpensItsUnderlyingAndPicksADay)
 {
     const HWND unit =
