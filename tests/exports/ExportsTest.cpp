@@ -39,6 +39,24 @@ TEST_F(Exports, ThePopupAndTipFamiliesAnswerNonsenseWithTheirOrdinaryFailure)
     EXPECT_EQ(dll->QVN_TipDelete(id), 1);
 }
 
+TEST_F(Exports, ResourcesComeFromTheLibrarysOwnModule)
+{
+    // The test program carries a copy of the resources, which would hide a look into the wrong module.
+    std::vector<HMODULE> modules;
+    const auto found = QVN_INTERCEPT(FindResourceA, [&](auto real, HMODULE module, LPCSTR name, LPCSTR type) {
+        modules.push_back(module);
+        return real(module, name, type);
+    });
+    const auto dialogs = QVN_INTERCEPT(CreateDialogParamA, [&](auto real, HINSTANCE module, LPCSTR name, HWND owner,
+                                                               DLGPROC procedure, LPARAM parameter) {
+        modules.push_back(module);
+        return real(module, name, owner, procedure, parameter);
+    });
+    ASSERT_EQ(ShowTool(ShowGNType::Notepad), 1);
+    ASSERT_GE(modules.size(), 2u);
+    EXPECT_THAT(modules, testing::Each(GetModuleHandleA("QvnRun.dll")));
+}
+
 TEST_F(Exports, TheHostWideFamilyTakesNullsAndUnknownTools)
 {
     dll->QVN_RegisterCallBack(nullptr, nullptr);
