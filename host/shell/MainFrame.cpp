@@ -61,6 +61,7 @@ void MainFrame::SetDpi(int dpi)
     const RECT client = ClientRect();
     if (!IsZoomed(Handle()))
         ResizeClient({MulDiv(client.right, dpi, oldDpi), MulDiv(client.bottom, dpi, oldDpi)});
+    Widen(m_leastWidth); // The screen may have cut the frame short at the larger scale.
     LayOut();
     m_pane->Forward(WM_SIZE); // The unit grew in proportion, which the screen may not have let the pane do.
     RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
@@ -164,6 +165,7 @@ RECT MainFrame::PaneRect() const
 
 void MainFrame::Widen(int width)
 {
+    m_leastWidth = width;
     RECT client{};
     GetClientRect(Handle(), &client);
     if (client.right < m_terminal.Scale(width) && !IsZoomed(Handle()))

@@ -28,6 +28,7 @@ public:
     SomePane& NewPane()
     {
         m_pane.reset();
+        m_leastWidth = 0;
         auto pane = std::make_unique<SomePane>(m_terminal, Handle(), PaneRect());
         SomePane& result = *pane;
         m_pane = std::move(pane);
@@ -36,7 +37,7 @@ public:
         return result;
     }
 
-    /// Makes the pane at least this wide at 96 DPI, as far as the screen allows.
+    /// Makes the pane at least this wide at 96 DPI, as far as the screen allows, also after a change of scale.
     void Widen(int width);
 
     void SetDark(bool dark);
@@ -64,6 +65,7 @@ private:
     HostWindowObject m_windowObject{};
     std::unique_ptr<Pane> m_pane;
     std::string m_status;
+    int m_leastWidth = 0; ///< What the pane's unit needs at 96 DPI.
 };
 
 } // namespace qvnhost

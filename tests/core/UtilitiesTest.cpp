@@ -58,6 +58,13 @@ TEST(Utilities, CopiesOnlyOrdinaryFiles)
     EXPECT_EQ(CopyFolderFiles(from.Path(), to.Path()), 2);
     EXPECT_THAT(test::ListFolder(to.Path()), ElementsAre("a", "b.txt"));
     EXPECT_FALSE(GetFileAttributesA((to / "a").c_str()) & FILE_ATTRIBUTE_READONLY);
+
+    // A copy that fails still counts, so the count says nothing about whether the sources may go.
+    const std::string nowhere = to / "missing\\";
+    EXPECT_EQ(CopyFolderFiles(from.Path(), nowhere.c_str()), 2);
+    EXPECT_FALSE(test::Exists(nowhere));
+    EXPECT_TRUE(test::Exists(from / "a"));
+    EXPECT_EQ(CopyFolderFiles(nowhere.c_str(), to.Path()), 0);
 }
 
 TEST(WholeFile, AFailedReplacementLeavesTheOldFileAlone)

@@ -69,6 +69,13 @@ TEST_F(Registry, InitMakesTheNotesFolderWhereItsPathFits)
     EXPECT_EQ(dll->QVN_Init(folders.home.c_str(), tooLong.c_str(), ""), 1);
     test::ExpectMessageBox("无法打开记事本");
     EXPECT_EQ(ShowTool(ShowGNType::Notepad), 0);
+
+    // Settings that cannot be kept leave the windows at their defaults.
+    const HWND unit = CreateUnit(UnitType::Volatility);
+    test::Repaint(unit);
+    DestroyWindow(GetParent(unit));
+    EXPECT_EQ(dll->QVN_INFPutFile(0, 1, "标题", nullptr, 0, 1), 1);
+    EXPECT_GE(dll->QVN_INFGetCfg(0, InfCfgItem::Trans), 55);
 }
 
 TEST_F(Registry, UnloadingWithLiveUnitsLeavesNothingThatCallsTheLibrary)

@@ -64,6 +64,7 @@ private:
             on::Create<&Panel::OnCreate>(),
             on::Destroy<&Panel::OnDestroy>(),
             on::Command<&Panel::OnButton>(kButtonId),
+            on::Message<&Panel::OnDoubleClick>(WM_LBUTTONDBLCLK),
         };
         static const MessageMap map(entries, CWnd::GetMessageMap());
         return map;
@@ -76,6 +77,11 @@ private:
     }
     void OnDestroy() { m_log.push_back("destroyed"); }
     void OnButton() { m_log.push_back("panel clicked"); }
+    LRESULT OnDoubleClick(WPARAM, LPARAM)
+    {
+        m_log.push_back("double click");
+        return 0;
+    }
 
     Log& m_log;
 };
@@ -94,6 +100,15 @@ TEST_F(Window, ControlsSeeTheirCommandsFirstAndParentsTheirKeys)
     test::ClickButton(*panel, kButtonId);
     test::PressKey(panel->button, VK_SPACE);
     EXPECT_THAT(log, ElementsAre("button clicked", "panel clicked", "key"));
+}
+
+TEST_F(Window, TheDefaultClassTakesDoubleClicks)
+{
+    ASSERT_TRUE(panel->CreateIn(parent));
+    panel->button.ShowWindow(SW_HIDE);
+    test::real::Click(*panel, {50, 20});
+    test::real::Click(*panel, {50, 20});
+    EXPECT_THAT(log, ElementsAre("double click"));
 }
 
 TEST_F(Window, OutlivesTheHandlerOfAMemberThatDeletesIt)

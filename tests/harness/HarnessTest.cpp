@@ -5,6 +5,7 @@
 
 #include <commdlg.h>
 
+#include <climits>
 #include <ctime>
 
 namespace
@@ -50,6 +51,8 @@ TEST(Faults, ACrashInsideAWindowMessageEndsTheProcess)
 {
     EXPECT_EXIT(CrashInsideCreation(), testing::ExitedWithCode(kFaultExitCode), "access violation\\s+at harness_tests");
     EXPECT_EXIT(std::vector<int>()[0] = 1, testing::ExitedWithCode(kFaultExitCode), "FAULT");
+    volatile int most = INT_MAX;
+    EXPECT_EXIT(most = most + 1, testing::ExitedWithCode(kFaultExitCode), "undefined behaviour");
 }
 
 TEST(Faults, ACaughtExceptionFailsTheTestUnlessExpected)
@@ -62,11 +65,31 @@ TEST(Faults, ACaughtExceptionFailsTheTestUnlessExpected)
 TEST(Leaks, CountsSeeWhatIsNotGivenBack)
 {
     const TestWindow frame;
-    const int objects = GdiObjectCount();
-    const HPEN pen = CreatePen(PS_SOLID, 1, kRed);
-    EXPECT_EQ(GdiObjectCount(), objects + 1);
-    DeleteObject(pen);
-    EXPECT_EQ(GdiObjectCount(), objects);
+    const HDC screen = GetDC(frame);
+    const struct
+    {
+        const char* kind;
+        HGDIOBJ (*make)(HDC);
+    } kinds[] = {
+        {"pen", [](HDC) -> HGDIOBJ { return CreatePen(PS_SOLID, 1, kRed); }},
+        {"brush", [](HDC) -> HGDIOBJ { return CreateSolidBrush(kRed); }},
+        {"font", [](HDC) -> HGDIOBJ { return CreateFontA(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"); }},
+        {"bitmap", [](HDC dc) -> HGDIOBJ { return CreateCompatibleBitmap(dc, 4, 4); }},
+        {"region", [](HDC) -> HGDIOBJ { return CreateRectRgn(0, 0, 4, 4); }},
+        {"memory DC", [](HDC dc) -> HGDIOBJ { return CreateCompatibleDC(dc); }},
+    };
+    for (const auto& [kind, make] : kinds)
+    {
+        const int objects = GdiObjectCount();
+        const HGDIOBJ object = make(screen);
+        EXPECT_EQ(GdiObjectCount(), objects + 1) << kind;
+        if (GetObjectType(object) == OBJ_MEMDC)
+            DeleteDC(static_cast<HDC>(object));
+        else
+            DeleteObject(object);
+        EXPECT_EQ(GdiObjectCount(), objects) << kind;
+    }
+    ReleaseDC(frame, screen);
 
     const int windows = WindowCount();
     const TestWindow child(frame, {0, 0, 10, 10});

@@ -15,11 +15,12 @@ constexpr int kCorrelationWidth = 1440;
 
 Pane& NewPaneFor(MainFrame& frame, UnitType type)
 {
+    Pane& pane = frame.NewPane();
     if (type == UnitType::Regression)
         frame.Widen(kRegressionWidth);
     else if (type == UnitType::Correlation)
         frame.Widen(kCorrelationWidth);
-    return frame.NewPane();
+    return pane;
 }
 
 void ReportCreation(MainFrame& frame, bool created)
