@@ -60,9 +60,15 @@ int Send(const Command& command)
                          command.command, command.sub, command.flag);
 }
 
-int Serve(HostServiceRequest request, void* in, int arg, void* out, int size, int sub = 0)
+/// `size` goes in as the output's size in bytes; a host may leave the bytes it filled there.
+int ServeSized(HostServiceRequest request, void* in, int arg, void* out, int& size, int sub = 0)
 {
     return g_hostService ? g_hostService(request, in, arg, out, &size, sub) : 0;
+}
+
+int Serve(HostServiceRequest request, void* in, int arg, void* out, int size, int sub = 0)
+{
+    return ServeSized(request, in, arg, out, size, sub);
 }
 
 template <class Record>
@@ -335,9 +341,11 @@ int AskScaledValue(HWND window, int value)
 std::vector<Instrument> PickInstruments(int maxCount)
 {
     std::vector<PickedInstrument> buffer(static_cast<std::size_t>(maxCount));
-    const int bytes = ByteCount(std::span(buffer));
-    const int count =
-        std::clamp(Serve(HostServiceRequest::PickInstruments, nullptr, 0, buffer.data(), bytes), 0, maxCount);
+    int bytes = ByteCount(std::span(buffer));
+    const int answer = ServeSized(HostServiceRequest::PickInstruments, nullptr, 0, buffer.data(), bytes);
+    // Neither more than the host says it picked nor more than it says it filled.
+    const int filled = std::clamp(bytes, 0, ByteCount(std::span(buffer))) / static_cast<int>(sizeof(PickedInstrument));
+    const int count = std::clamp(std::min(answer, filled), 0, maxCount);
 
     std::vector<Instrument> picked;
     for (const PickedInstrument& entry : std::span(buffer).first(static_cast<std::size_t>(count)))
