@@ -81,8 +81,6 @@ public:
     explicit CPaintDC(const CWnd* window);
     ~CPaintDC() override { ::EndPaint(m_window, &m_paint); }
 
-    CRect GetPaintRect() const { return m_paint.rcPaint; }
-
 private:
     HWND m_window;
     PAINTSTRUCT m_paint{};

@@ -131,15 +131,6 @@ void DDX_Radio(CDataExchange* dx, int firstId, int& value)
     }
 }
 
-void DDX_CBIndex(CDataExchange* dx, int id, int& value)
-{
-    const CWnd& combo = dx->PrepareCtrl(id);
-    if (!dx->IsSaving())
-        combo.SendMessage(CB_SETCURSEL, static_cast<WPARAM>(value));
-    else if (!dx->HasFailed())
-        value = static_cast<int>(combo.SendMessage(CB_GETCURSEL));
-}
-
 void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxBytes)
 {
     if (!dx->IsSaving())

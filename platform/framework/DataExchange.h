@@ -41,7 +41,6 @@ void DDX_Text(CDataExchange* dx, int id, double& value);
 void DDX_Check(CDataExchange* dx, int id, bool& value);
 /// The index of the checked button in the group that starts at `firstId`; -1 for none.
 void DDX_Radio(CDataExchange* dx, int firstId, int& value);
-void DDX_CBIndex(CDataExchange* dx, int id, int& value);
 
 void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxBytes);
 void DDV_MinMaxInt(CDataExchange* dx, int value, int minimum, int maximum);

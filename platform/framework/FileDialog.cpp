@@ -32,7 +32,7 @@ INT_PTR CFileDialog::DoModal()
     OPENFILENAMEA request{.lStructSize = sizeof request,
                           .hwndOwner = framework::ModalOwner(m_parent),
                           .lpstrFilter = filter.c_str(),
-                          .nFilterIndex = static_cast<DWORD>(m_filterIndex),
+                          .nFilterIndex = 1,
                           .lpstrFile = path,
                           .nMaxFile = sizeof path,
                           .Flags = m_flags,
@@ -48,6 +48,5 @@ INT_PTR CFileDialog::DoModal()
     if (!chosen)
         return IDCANCEL;
     m_path = CString::FromField(path);
-    m_filterIndex = static_cast<int>(request.nFilterIndex);
     return IDOK;
 }

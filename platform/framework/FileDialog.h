@@ -19,8 +19,6 @@ public:
     /// IDOK or IDCANCEL.
     INT_PTR DoModal();
     const CString& GetPathName() const { return m_path; }
-    /// The chosen filter, counted from 1.
-    int GetFilterIndex() const { return m_filterIndex; }
 
 private:
     Kind m_kind;
@@ -29,5 +27,4 @@ private:
     CString m_filter;
     HWND m_parent;
     DWORD m_flags;
-    int m_filterIndex = 1;
 };

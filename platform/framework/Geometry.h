@@ -23,7 +23,6 @@ struct CPoint : POINT
         return {static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))};
     }
 
-    constexpr void Offset(int dx, int dy) { *this = {x + dx, y + dy}; }
     constexpr CPoint operator+(SIZE by) const { return {x + by.cx, y + by.cy}; }
     constexpr CPoint operator-(SIZE by) const { return {x - by.cx, y - by.cy}; }
     constexpr CSize operator-(POINT from) const { return {x - from.x, y - from.y}; }

@@ -71,14 +71,6 @@ int CListCtrl::GetNextItem(int after, UINT flags) const
     return m_hWnd ? static_cast<int>(SendMessage(LVM_GETNEXTITEM, after, flags)) : -1;
 }
 
-std::vector<int> CListCtrl::GetSelectedRows() const
-{
-    std::vector<int> rows;
-    for (int row = GetFirstSelectedRow(); row >= 0; row = GetNextItem(row, LVNI_SELECTED))
-        rows.push_back(row);
-    return rows;
-}
-
 void CListCtrl::SelectRow(int row)
 {
     SetItemState(-1, 0, LVIS_SELECTED);

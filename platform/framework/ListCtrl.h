@@ -9,7 +9,6 @@ class CHeaderCtrl : public CWnd
 public:
     int GetItemCount() const { return static_cast<int>(SendMessage(HDM_GETITEMCOUNT)); }
     bool GetItem(int index, HDITEMA* item) const { return SendPointer(HDM_GETITEMA, index, item); }
-    bool SetItem(int index, const HDITEMA& item) { return SendPointer(HDM_SETITEMA, index, &item); }
     CRect GetItemRect(int index) const;
 };
 
@@ -24,7 +23,6 @@ public:
 
     DWORD GetExtendedStyle() const { return static_cast<DWORD>(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE)); }
     void SetExtendedStyle(DWORD style) { SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, style); }
-    HWND GetHeaderWindow() const { return reinterpret_cast<HWND>(SendMessage(LVM_GETHEADER)); }
 
     int InsertColumn(int column, const LVCOLUMNA& description);
     int InsertColumn(int column, const char* title, int format, int width);
@@ -48,7 +46,6 @@ public:
     bool SetItemState(int row, UINT state, UINT mask);
     int GetNextItem(int after, UINT flags) const;
     int GetFirstSelectedRow() const { return GetNextItem(-1, LVNI_SELECTED); }
-    std::vector<int> GetSelectedRows() const;
     /// Makes `row` the only selected one, gives it the focus mark and scrolls it into view.
     void SelectRow(int row);
     void EnsureVisible(int row) { SendMessage(LVM_ENSUREVISIBLE, row, FALSE); }

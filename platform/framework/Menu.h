@@ -21,7 +21,6 @@ public:
 
     void AppendMenu(UINT flags, UINT id = 0, const char* text = nullptr) { ::AppendMenuA(m_popup, flags, id, text); }
     void EnableMenuItem(UINT id, bool enable) { ::EnableMenuItem(m_popup, id, enable ? MF_ENABLED : MF_GRAYED); }
-    void CheckMenuItem(UINT id, bool check) { ::CheckMenuItem(m_popup, id, check ? MF_CHECKED : MF_UNCHECKED); }
 
     /// Modal. The choice reaches `owner` as a command, or with TPM_RETURNCMD is the answer.
     UINT TrackPopupMenu(UINT flags, POINT screen, const CWnd* owner) const

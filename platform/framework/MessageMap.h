@@ -154,12 +154,6 @@ LRESULT Key(CWnd& window, UINT, WPARAM wParam, LPARAM)
 }
 
 template <auto H>
-LRESULT Scroll(CWnd& window, UINT, WPARAM wParam, LPARAM lParam)
-{
-    return Invoke<H, void(UINT, UINT, HWND)>(window, LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
-}
-
-template <auto H>
 LRESULT OtherWindow(CWnd& window, UINT, WPARAM wParam, LPARAM)
 {
     return Invoke<H, void(HWND)>(window, reinterpret_cast<HWND>(wParam));
@@ -230,15 +224,11 @@ template <auto H> constexpr MessageEntry MouseWheel() { return {{WM_MOUSEWHEEL},
 template <auto H> constexpr MessageEntry KeyDown() { return {{WM_KEYDOWN}, unpack::Key<H>}; }
 template <auto H> constexpr MessageEntry KeyUp() { return {{WM_KEYUP}, unpack::Key<H>}; }
 template <auto H> constexpr MessageEntry Char() { return {{WM_CHAR}, unpack::Key<H>}; }
-/// void (UINT code, UINT position, HWND bar)
-template <auto H> constexpr MessageEntry HScroll() { return {{WM_HSCROLL}, unpack::Scroll<H>}; }
-template <auto H> constexpr MessageEntry VScroll() { return {{WM_VSCROLL}, unpack::Scroll<H>}; }
 
 /// void (): a menu item, a button's click, or another notification code of a control
 template <auto H> constexpr MessageEntry Command(UINT id) { return {{WM_COMMAND, BN_CLICKED, id}, unpack::Nothing<H>}; }
 template <auto H> constexpr MessageEntry Control(UINT code, UINT id) { return {{WM_COMMAND, code, id}, unpack::Nothing<H>}; }
 /// void (UINT id)
-template <auto H> constexpr MessageEntry CommandRange(UINT first, UINT last) { return {{WM_COMMAND, BN_CLICKED, first}, unpack::CommandId<H>, last}; }
 template <auto H> constexpr MessageEntry ControlRange(UINT code, UINT first, UINT last) { return {{WM_COMMAND, code, first}, unpack::CommandId<H>, last}; }
 /// void (NMHDR*, LRESULT* result)
 template <auto H> constexpr MessageEntry Notify(UINT code, UINT id) { return {{WM_NOTIFY, code, id}, unpack::Notification<H>}; }

@@ -14,7 +14,6 @@ public:
     static constexpr CTimeSpan Days(int days) { return CTimeSpan(days * kSecondsPerDay); }
 
     constexpr __time64_t GetTotalSeconds() const { return m_seconds; }
-    constexpr __time64_t GetDays() const { return m_seconds / kSecondsPerDay; }
 
 private:
     __time64_t m_seconds;
@@ -38,8 +37,6 @@ public:
     /// Every part is 0 when the moment has no local time.
     SYSTEMTIME GetAsSystemTime() const;
     int GetYear() const { return GetAsSystemTime().wYear; }
-    int GetMonth() const { return GetAsSystemTime().wMonth; }
-    int GetDay() const { return GetAsSystemTime().wDay; }
     /// The date as the number yyyymmdd.
     int GetYmd() const;
 
