@@ -77,3 +77,43 @@ function(qvn_add_bench name)
     set_target_properties(${name}_bench PROPERTIES EXCLUDE_FROM_ALL ON)
     add_dependencies(benchmarks ${name}_bench)
 endfunction()
+
+# Includes point one way: a room may link only rooms of a lower layer, so that no subsystem sees another's headers; a
+# host may link only the contract and the host's services.
+function(qvn_check_layers)
+    # Lowest first; the rooms of one layer are separated by commas.
+    set(layers
+        "qvn_contract"
+        "qvn_framework"
+        "Nexil64"
+        "qvn_core"
+        "qvn_kit"
+        "qvn_stat,qvn_futures,qvn_options,qvn_notepad,qvn_instruments,qvn_popups,qvn_tools"
+        "QvnRun")
+    set(rank 0)
+    set(rooms qvn_host_services QvnHost MinimalHost)
+    foreach(layer IN LISTS layers)
+        string(REPLACE "," ";" layer "${layer}")
+        foreach(room IN LISTS layer)
+            set(rank_of_${room} ${rank})
+            list(APPEND rooms ${room})
+        endforeach()
+        math(EXPR rank "${rank} + 1")
+    endforeach()
+
+    foreach(room IN LISTS rooms)
+        get_target_property(links ${room} LINK_LIBRARIES)
+        foreach(link IN LISTS links)
+            if(NOT DEFINED rank_of_${link})
+                continue()
+            elseif(NOT DEFINED rank_of_${room})
+                if(NOT link STREQUAL "qvn_contract")
+                    message(FATAL_ERROR "${room} may know the library only through include/qvnrun, not ${link}")
+                endif()
+            elseif(NOT rank_of_${link} LESS rank_of_${room})
+                message(FATAL_ERROR "${room} may not link ${link}: includes point from the exports to the subsystems, "
+                                    "and on to kit, core, platform and include/qvnrun")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
