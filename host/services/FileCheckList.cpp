@@ -20,6 +20,8 @@ constexpr char kBrokerId[] = "12";
 constexpr int kAutoUpdate = 1;
 constexpr char kVersion[] = "7.12";
 constexpr std::size_t kMostFiles = 2000;
+/// A file of a full installation that the sample terminal lacks, so that the check has one to miss.
+constexpr char kMissingFile[] = "vipdoc\\sh\\lday\\sh000001.day|5d41402abc4b2a76b9719d911017c592\r\n";
 
 /// What the library makes of the broker id: 10000 and the sum of its characters.
 long ListNumber()
@@ -108,7 +110,7 @@ std::string FileCheckList::ListOfFolder(const std::string& folder)
     std::string list = Format("QvnW %s 文件校验表\r\n文件|MD5\r\n", kVersion);
     std::size_t count = 0;
     AddFiles(folder, "", list, count);
-    return list;
+    return list + kMissingFile;
 }
 
 void FileCheckList::Start()

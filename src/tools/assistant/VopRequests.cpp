@@ -1,9 +1,11 @@
 #include "assistant/VopRequests.h"
 
 #include <json/json.h>
+#include <windows.h>
 
 #include <array>
 #include <cstdio>
+#include <utility>
 
 namespace vop
 {
@@ -110,13 +112,38 @@ CString QueryRequest(const CString& requestId, const CString& serverRange)
 
 namespace
 {
-/// Null unless the text is JSON; a text nested too deeply is none.
+constexpr UINT kGbk = 936;
+
+std::string Recode(std::string_view text, UINT from, UINT to)
+{
+    if (text.empty())
+        return {};
+    const int size = static_cast<int>(text.size());
+    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(from, 0, text.data(), size, nullptr, 0)), L'\0');
+    MultiByteToWideChar(from, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+    const int wideSize = static_cast<int>(wide.size());
+    std::string result(
+        static_cast<std::size_t>(WideCharToMultiByte(to, 0, wide.data(), wideSize, nullptr, 0, nullptr, nullptr)),
+        '\0');
+    WideCharToMultiByte(to, 0, wide.data(), wideSize, result.data(), static_cast<int>(result.size()), nullptr, nullptr);
+    return result;
+}
+
+/// A text of the reply, back in GBK.
+CString TextOf(const Json::Value& value)
+{
+    return CString(Recode(value.asString(), CP_UTF8, kGbk));
+}
+
+/// Null unless the text is JSON; a text nested too deeply is none. The reply is GBK, whose second bytes can look like
+/// a backslash to a parser, so it reads the text in UTF-8.
 std::optional<Json::Value> Parse(std::string_view text)
 {
     try
     {
+        const std::string utf8 = Recode(text, kGbk, CP_UTF8);
         Json::Value root;
-        if (Json::Reader().parse(text.data(), text.data() + text.size(), root, true))
+        if (Json::Reader().parse(utf8.data(), utf8.data() + utf8.size(), root, true))
             return root;
     }
     catch (const Json::Exception&)
@@ -146,7 +173,7 @@ Reply ParseReply(std::string_view text)
     if (const Json::Value* status = FirstOf(*root, kStatusItem); status && status->isInt())
         reply.status = status->asInt();
     if (const Json::Value* payload = FirstOf(*root, kPayloadItem); payload && payload->isString())
-        reply.payload = CString(payload->asString());
+        reply.payload = TextOf(*payload);
     return reply;
 }
 
@@ -155,7 +182,7 @@ CString RangeOfPayload(const CString& payload)
     const std::optional<Json::Value> root = Parse(payload.View());
     if (!root || !root->isObject())
         return {};
-    const Json::Value& range = (*root)[kRangeKey];
-    return range.isString() ? CString(range.asString()) : CString();
+    const Json::Value& range = std::as_const(*root)[kRangeKey];
+    return range.isString() ? TextOf(range) : CString();
 }
 } // namespace vop
