@@ -86,6 +86,8 @@ CString g_vopServerRange;
 CString g_vopReply;
 CString g_vopAnswer;
 int g_vopResendCount = 0;
+/// Counts the exchanges, so that a re-send that waited beyond the end of its own exchange is dropped.
+int g_vopExchange = 0;
 
 /// Under g_vopLock.
 void PostToDialog(UINT message, WPARAM wParam, LPARAM lParam = 0)
@@ -161,15 +163,15 @@ After TakeReply(std::string_view function, const vop::Reply& reply)
     return After::Nothing;
 }
 
-/// The check is sent again from the reply thread, unless the dialog has been closed meanwhile.
-void Resend()
+/// The check is sent again from the reply thread, unless its exchange has ended meanwhile.
+void Resend(int exchange)
 {
     Sleep(kResendPauseMs);
     CString request;
     HostRequestChannel* const channel = g_vopChannel;
     {
         const std::lock_guard guard(g_vopLock);
-        if (!g_vopWindow || g_vopAwaited != vop::kCheckDelete || !channel)
+        if (!g_vopWindow || g_vopExchange != exchange || g_vopAwaited != vop::kCheckDelete || !channel)
             return;
         g_vopLog.Write("正在重新发送第%d次请求二:\n %s。", g_vopResendCount + 1, g_vopReply.GetString());
         PostStatus(kChecking);
@@ -178,11 +180,12 @@ void Resend()
     channel->Send(vop::kCheckDelete, request, request.GetLength(), &g_vopNotify);
 }
 
-void GiveUp()
+void GiveUp(int exchange)
 {
     Sleep(kGiveUpPauseMs);
     const std::lock_guard guard(g_vopLock);
-    PostToDialog(WM_VOP_START_TIMER, kGiveUpTimer);
+    if (g_vopExchange == exchange)
+        PostToDialog(WM_VOP_START_TIMER, kGiveUpTimer);
 }
 
 HostRequestChannel* FindChannel()
@@ -228,17 +231,19 @@ void VopDataNotify::OnData(int kind, const char* function, int error, const char
         if (kind != kDataKindReply || error != 0 || !function)
             return;
         After after = After::Nothing;
+        int exchange = 0;
         {
             const std::lock_guard guard(g_vopLock);
             if (!g_vopWindow || !g_vopAwaited || std::strcmp(function, g_vopAwaited) != 0)
                 return;
             g_vopReply = data && length > 0 ? CString(data, length) : CString();
             after = TakeReply(g_vopAwaited, vop::ParseReply(g_vopReply.View()));
+            exchange = g_vopExchange;
         }
         if (after == After::Resend)
-            Resend();
+            Resend(exchange);
         else if (after == After::GiveUp)
-            GiveUp();
+            GiveUp(exchange);
     });
 }
 
@@ -292,6 +297,7 @@ void CVop::SendStockSelect()
     {
         const std::lock_guard guard(g_vopLock);
         g_vopResendCount = 0;
+        ++g_vopExchange;
     }
     const CString request = vop::StockSelectRequest(m_question, m_range);
     SetDlgItemText(IDC_VOP_STATUS, kSending);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace vop
 {
@@ -59,15 +60,22 @@ struct Piece
     bool isValue = false;
 };
 
+/// The values at the end are the short codes: they keep their room, and a long value before them is cut.
 CString Compose(std::initializer_list<Piece> pieces)
 {
     std::size_t fixed = 0;
     for (const Piece& piece : pieces)
         fixed += piece.isValue ? 2 : piece.text.size();
     std::size_t room = kMaxRequestLength > static_cast<int>(fixed) ? kMaxRequestLength - fixed : 0;
+    std::vector<std::string> parts(pieces.size());
+    for (std::size_t i = pieces.size(); i-- > 0;)
+    {
+        const Piece& piece = pieces.begin()[i];
+        parts[i] = piece.isValue ? Quoted(piece.text, room) : std::string(piece.text);
+    }
     std::string request;
-    for (const Piece& piece : pieces)
-        request += piece.isValue ? Quoted(piece.text, room) : std::string(piece.text);
+    for (const std::string& part : parts)
+        request += part;
     return CString(std::move(request));
 }
 
