@@ -18,6 +18,7 @@ constexpr BYTE kPathCellFlag = 0;
 constexpr BYTE kResultCellFlag = 2;
 
 constexpr UINT kStopIcon = MB_OK | MB_ICONSTOP;
+constexpr int kProgressStep = 10;
 } // namespace
 
 CDlgCheckFile::CDlgCheckFile(const CWnd* parent) : CDialog(IDD_CHECK_FILE, parent) {}
@@ -101,6 +102,7 @@ LRESULT CDlgCheckFile::OnCheckDone(WPARAM outcome, LPARAM)
 
     int good = 0;
     int index = 0;
+    int shown = -kProgressStep;
     m_list.SetRedraw(false);
     {
         const CClientDC dc(&m_list);
@@ -112,8 +114,13 @@ LRESULT CDlgCheckFile::OnCheckDone(WPARAM outcome, LPARAM)
                 found != computed.end() && CString(found->second).MakeUpper() == CString(sum).MakeUpper();
             good += passed;
             AddResultRow(dc, path, passed);
-            SetProgress(static_cast<int>(static_cast<long long>(index++) * 100 / count));
+            // The bar paints itself at once, so it moves in steps rather than with every row.
+            const int percent = static_cast<int>(static_cast<long long>(index++) * 100 / count);
+            if (percent >= shown + kProgressStep)
+                SetProgress(shown = percent);
         }
+        // Widened once for all the rows: each change of a width lays the whole list out again.
+        m_list.SetColumnWidth(kPathColumn, m_widestPath);
     }
     m_list.SetRedraw(true);
     m_list.Invalidate();
@@ -138,11 +145,7 @@ void CDlgCheckFile::AddResultRow(const CDC& dc, const CString& path, bool good)
     m_list.SetRealZjzh(row, CString(result));
     m_list.SetSubItemFlag(row, kPathColumn, kPathCellFlag);
     m_list.SetSubItemFlag(row, kResultColumn, kResultCellFlag);
-    if (m_widths[kPathColumn] > m_widestPath)
-    {
-        m_widestPath = m_widths[kPathColumn];
-        m_list.SetColumnWidth(kPathColumn, m_widestPath);
-    }
+    m_widestPath = std::max(m_widestPath, m_widths[kPathColumn]);
 }
 
 void CDlgCheckFile::SetProgress(int percent)

@@ -26,7 +26,7 @@ private:
     void InitList();
     void OnStart();
     LRESULT OnCheckDone(WPARAM outcome, LPARAM);
-    /// One row, whose path widens the first column when it needs more room. The caller turns redrawing off.
+    /// One row, whose path raises the widest path seen. The caller turns redrawing off and applies the width.
     void AddResultRow(const CDC& dc, const CString& path, bool good);
     void OnDestroy();
     void SetProgress(int percent);
