@@ -434,3 +434,26 @@ TEST_F(AssistantTest, TimesOutTwentySecondsAfterTheLastRequest)
     EXPECT_GE(std::chrono::steady_clock::now() - start, 19500ms);
     EXPECT_THAT(Log(), HasSubstr("\t超时退出！"));
 }
+
+TEST_F(AssistantTest, ALongEntryIsCutAndWithoutTheSettingNothingIsLogged)
+{
+    const std::string longAnswer = R"([[0],[],[],[")" + std::string(5000, 'x') + R"("]])";
+    channel.Script(kSelect, {{{kSelected}}, {{kSelected}}});
+    channel.Script(kCheck, {{{kRanged}}, {{kRanged}}});
+    channel.Script(kQuery, {{{longAnswer}}, {{kAnswer}}});
+    EXPECT_EQ(Ask("问", 0, 8192).text, longAnswer);
+    const std::string log = Log();
+    const std::size_t entry = log.find("\t已收到回应三:");
+    ASSERT_NE(entry, std::string::npos);
+    EXPECT_EQ(log.find('\n', entry) - entry - 1, static_cast<std::size_t>(1023));
+
+    Unload();
+    DeleteFileA(LogPath().c_str());
+    WriteIni(folders.hostIni, "OTHER", "QvnRunLog", "0");
+    Load();
+    EXPECT_EQ(Ask("问").text, kAnswer);
+    Unload();
+    for (const std::string& name : ListFolder(folders.home))
+        EXPECT_EQ(name.find("VopLog"), std::string::npos) << name;
+    EXPECT_FALSE(Exists(folders.home + "defult.log"));
+}
