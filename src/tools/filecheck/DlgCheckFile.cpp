@@ -77,7 +77,12 @@ void CDlgCheckFile::OnStart()
     m_worker.SetNotify(m_hWnd, WM_CHECK_DONE);
     m_worker.Stop();
     if (!m_worker.Prepare())
+    {
+        const WindowWatch alive(this);
         QvnMessageBox(m_hWnd, "版本解析出错！", kStopIcon);
+        if (!alive)
+            return;
+    }
     if (!m_worker.Start())
         PostMessage(WM_CHECK_DONE, static_cast<WPARAM>(CheckOutcome::DownloadFailed));
 }
