@@ -9,6 +9,7 @@
 
 #include <array>
 #include <fstream>
+#include <stdexcept>
 
 namespace qvnhost
 {
@@ -119,14 +120,22 @@ void FileCheckList::Start()
              Format("[USERHOST]\r\nQSID=%s\r\n[OTHER]\r\nWhichAutoUpInfo=%d\r\n", kBrokerId, kAutoUpdate));
     SaveFile(m_folder.home + "qvnw.daq", Format("[VERSION]\r\nMAINVERSION=%s\r\n", kVersion));
 
-    m_server = std::make_unique<LoopbackHttpServer>([this](const std::string& path) {
-        if (path != ListPath())
-            return HttpReply{404, "not found"};
-        // Published once, when first asked for: what changes later no longer passes.
-        if (m_list.empty())
-            m_list = ListOfFolder(m_folder.home);
-        return HttpReply{200, m_list};
-    });
+    try
+    {
+        m_server = std::make_unique<LoopbackHttpServer>([this](const std::string& path) {
+            if (path != ListPath())
+                return HttpReply{404, "not found"};
+            // Published once, when first asked for: what changes later no longer passes.
+            if (m_list.empty())
+                m_list = ListOfFolder(m_folder.home);
+            return HttpReply{200, m_list};
+        });
+    }
+    catch (const std::runtime_error&)
+    {
+        // Without sockets the terminal still runs, and the check reports that it could not fetch the list.
+        return;
+    }
     // Without a closing slash, which the library adds.
     SaveFile(m_folder.user + "hq_cache\\neednote.dat",
              "[URL]\r\nMd5URL=" + m_server->Authority() + std::string(kListBase).substr(0, 4) + "\r\n");
