@@ -93,6 +93,7 @@ private:
     void DoPaint(CDC* dc);
     /// Answers the item's width.
     int PaintItem(CDC* dc, int index, bool last);
+    void DrawDivider(CDC* dc, const CRect& item) const;
     void DrawSortKey(CDC* dc, CRect* rect, int index) const;
     void DrawSortMark(CDC* dc, CRect* rect, SortDirection direction) const;
 

@@ -89,14 +89,18 @@ int CXHeaderCtrl::PaintItem(CDC* dc, int index, bool last)
     }
 
     if (!last)
-    {
-        const int margin = rect.Height() / 4;
-        CRect line(rect.right - 1, rect.top + margin, rect.right, rect.bottom - margin);
-        dc->FillSolidRect(line, m_clrShadow);
-        line.OffsetRect(1, 0);
-        dc->FillSolidRect(line, m_clrHighlight);
-    }
+        DrawDivider(dc, rect);
     return item.cxy;
+}
+
+/// An etched line at the right edge of an item, over the middle half of its height.
+void CXHeaderCtrl::DrawDivider(CDC* dc, const CRect& item) const
+{
+    const int margin = item.Height() / 4;
+    CRect line(item.right - 1, item.top + margin, item.right, item.bottom - margin);
+    dc->FillSolidRect(line, m_clrShadow);
+    line.OffsetRect(1, 0);
+    dc->FillSolidRect(line, m_clrHighlight);
 }
 
 /// Takes the room of the mark, and of the rank of one key among several, out of `rect`.

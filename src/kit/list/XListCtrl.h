@@ -319,6 +319,7 @@ private:
     bool NotifyOwner(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnSortRequest(WPARAM wParam, LPARAM origin);
     bool SortIfNeeded(SortOrigin origin);
+    void ReportUserSort(SortOrigin origin, WPARAM column);
     void SortRows();
 
     CXHeaderCtrl m_header;

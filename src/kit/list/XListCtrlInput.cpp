@@ -132,16 +132,22 @@ LRESULT CXListCtrl::OnSortRequest(WPARAM wParam, LPARAM origin)
     m_header.Invalidate();
     if (m_header.IsAutoResort() || m_redrawOff)
         SetRedraw(true);
-    if (!sorted || from == SortOrigin::Program)
-        return 0;
-
-    if (from == SortOrigin::DoubleClick)
-        m_header.GetSortSpec().direction = SortDirection::None;
-    if (GetItemCount() > 0 && from == SortOrigin::DoubleClick)
-        GetParent()->PostMessage(WM_XLIST_SORTRESET);
-    else if (GetItemCount() > 0)
-        GetParent()->PostMessage(WM_XLIST_SORTED, wParam);
+    if (sorted && from != SortOrigin::Program)
+        ReportUserSort(from, wParam);
     return 0;
+}
+
+/// A double click sorts once and leaves no column marked; the parent then hears of a reset rather than of a sort.
+void CXListCtrl::ReportUserSort(SortOrigin origin, WPARAM column)
+{
+    if (origin == SortOrigin::DoubleClick)
+        m_header.GetSortSpec().direction = SortDirection::None;
+    if (GetItemCount() == 0)
+        return;
+    if (origin == SortOrigin::DoubleClick)
+        GetParent()->PostMessage(WM_XLIST_SORTRESET);
+    else
+        GetParent()->PostMessage(WM_XLIST_SORTED, column);
 }
 
 bool CXListCtrl::SortIfNeeded(SortOrigin origin)
