@@ -193,13 +193,16 @@ LRESULT WindowTable::Deliver(CWnd& object, const Delivery& delivery)
     m_current = outer;
 
     if (message.message == WM_NCDESTROY)
-    {
-        CWnd* const stillBound = Find(message.hwnd);
-        Unbind(message.hwnd, true);
-        if (stillBound)
-            Guarded([stillBound] { stillBound->PostNcDestroy(); });
-    }
+        ForgetDestroyedWindow(message.hwnd);
     return result;
+}
+
+void WindowTable::ForgetDestroyedWindow(HWND window)
+{
+    CWnd* const stillBound = Find(window);
+    Unbind(window, true);
+    if (stillBound)
+        Guarded([stillBound] { stillBound->PostNcDestroy(); });
 }
 
 LRESULT CALLBACK WindowTable::MessageHook(int code, WPARAM wParam, LPARAM lParam)

@@ -50,6 +50,8 @@ private:
     static LRESULT CALLBACK MessageHook(int code, WPARAM wParam, LPARAM lParam);
 
     LRESULT Deliver(CWnd& object, const Delivery& delivery);
+    /// After the window's last message: parts it from its object, which may then delete itself.
+    void ForgetDestroyedWindow(HWND window);
     bool PreTranslate(MSG& message);
     /// Answers whether the object had created the window.
     bool Unbind(HWND window, bool windowIsGone);
