@@ -28,6 +28,10 @@ int Forward(Arguments... arguments)
         g_connected->Ui().ShowStatus(error.what());
         return 0;
     }
+    catch (...)
+    {
+        return 0;
+    }
 }
 
 template <class Handlers, class Call>
