@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "Globals.h"
 #include "HostBridge.h"
+#include "IniSection.h"
 #include "OptionModelTool.h"
 #include "Scheme.h"
 #include "ToolDispatcher.h"
@@ -13,7 +14,7 @@ int QVN_Init(const char* homePath, const char* userPath, const char* hostIni)
         SetHostPaths(homePath, userPath, hostIni);
         // Without a home folder the log would land in the root of the drive.
         if (!g_homePath.IsEmpty() && !g_hostIniPath.IsEmpty() &&
-            GetPrivateProfileIntA("OTHER", "QvnRunLog", 0, g_hostIniPath) != 0)
+            IniSection(g_hostIniPath, "OTHER").GetBool("QvnRunLog", false))
             StartVopLog(g_homePath);
     });
     return 1;
