@@ -211,6 +211,14 @@ protected:
         return count;
     }
 
+    /// The first reply, after its dialog has gone, and time for anything it might still set off.
+    void DeliverLateSelection()
+    {
+        channel.Deliver(kSelect, {kSelected});
+        ASSERT_TRUE(PumpUntil([&] { return channel.Idle(); }));
+        PumpFor(100ms);
+    }
+
     /// The middle of the close box.
     static POINT CloseBox(HWND dialog)
     {
@@ -276,9 +284,7 @@ TEST_F(AssistantTest, LateRepliesAndRepliesToOtherRequestsChangeNothing)
                   })
                   .result,
               0);
-    channel.Deliver(kSelect, {kSelected});
-    ASSERT_TRUE(PumpUntil([&] { return channel.Idle(); }));
-    PumpFor(100ms);
+    ASSERT_NO_FATAL_FAILURE(DeliverLateSelection());
     EXPECT_EQ(channel.SentRequests().size(), 1u);
     EXPECT_THAT(Log(), HasSubstr("\t手动退出！"));
 
@@ -291,9 +297,7 @@ TEST_F(AssistantTest, LateRepliesAndRepliesToOtherRequestsChangeNothing)
                   })
                   .result,
               0);
-    channel.Deliver(kSelect, {kSelected});
-    ASSERT_TRUE(PumpUntil([&] { return channel.Idle(); }));
-    PumpFor(100ms);
+    ASSERT_NO_FATAL_FAILURE(DeliverLateSelection());
     EXPECT_EQ(channel.SentRequests().size(), 2u);
 
     // A query's answer before its question was checked, a reply with an error and one of another kind are not taken.
@@ -420,9 +424,7 @@ TEST_F(AssistantTest, ANestedQuestionOrTheTeardownEndsTheRunningDialog)
                   })
                   .result,
               0);
-    channel.Deliver(kSelect, {kSelected});
-    ASSERT_TRUE(PumpUntil([&] { return channel.Idle(); }));
-    PumpFor(100ms);
+    ASSERT_NO_FATAL_FAILURE(DeliverLateSelection());
 }
 
 TEST_F(AssistantTest, TimesOutTwentySecondsAfterTheLastRequest)

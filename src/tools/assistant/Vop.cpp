@@ -59,6 +59,13 @@ constexpr COLORREF kBackground = RGB(255, 255, 255);
 constexpr COLORREF kCrossColour = RGB(100, 100, 100);
 constexpr int kCrossPenWidth = 2;
 constexpr int kCrossHalfSize = 5;
+/// The close box and its cross, as design sizes from the right edge and from the middle of the client area.
+constexpr int kCloseBoxLeft = 30;
+constexpr int kCloseBoxRight = 10;
+constexpr int kCloseBoxAbove = 9;
+constexpr int kCloseBoxBelow = 11;
+constexpr int kCrossLeft = 20;
+constexpr int kCrossBelow = 1;
 
 constexpr char kNotConnected[] = "未连接到服务器!";
 constexpr char kSending[] = "正在发送查询请求...";
@@ -320,6 +327,19 @@ void CVop::Send(const char* function, const CString& request)
     channel->Send(function, request, request.GetLength(), &g_vopNotify);
 }
 
+void CVop::SendStep(const char* function, const char* status, const char* logHead,
+                    const std::function<CString()>& requestOf)
+{
+    CString request;
+    {
+        const std::lock_guard guard(g_vopLock);
+        request = requestOf();
+    }
+    SetDlgItemText(IDC_VOP_STATUS, status);
+    g_vopLog.Write("%s%s", logHead, request.GetString());
+    Send(function, request);
+}
+
 void CVop::Deactivate()
 {
     m_active = false;
@@ -368,30 +388,16 @@ void CVop::OnTimer(UINT_PTR id)
     }
     switch (id)
     {
-    case kSendCheckTimer: {
+    case kSendCheckTimer:
         KillTimer(kSendCheckTimer);
-        CString request;
-        {
-            const std::lock_guard guard(g_vopLock);
-            request = vop::CheckDeleteRequest(g_vopRequestId);
-        }
-        SetDlgItemText(IDC_VOP_STATUS, kChecking);
-        g_vopLog.Write("已发送请求二: NLPSE.NLPCheckDelete,\n %s", request.GetString());
-        Send(vop::kCheckDelete, request);
+        SendStep(vop::kCheckDelete, kChecking, "已发送请求二: NLPSE.NLPCheckDelete,\n ",
+                 [] { return vop::CheckDeleteRequest(g_vopRequestId); });
         break;
-    }
-    case kSendQueryTimer: {
+    case kSendQueryTimer:
         KillTimer(kSendQueryTimer);
-        CString request;
-        {
-            const std::lock_guard guard(g_vopLock);
-            request = vop::QueryRequest(g_vopRequestId, g_vopServerRange);
-        }
-        SetDlgItemText(IDC_VOP_STATUS, kFetching);
-        g_vopLog.Write("已发送请求三: NLPSE.NLPQuery,\n %s", request.GetString());
-        Send(vop::kQuery, request);
+        SendStep(vop::kQuery, kFetching, "已发送请求三: NLPSE.NLPQuery,\n ",
+                 [] { return vop::QueryRequest(g_vopRequestId, g_vopServerRange); });
         break;
-    }
     case kFinishTimer:
         Deactivate();
         SetDlgItemText(IDC_VOP_STATUS, kDone);
@@ -440,22 +446,18 @@ void CVop::OnPaint()
     const int dpi = GetWindowDpi(m_hWnd);
     const auto px = [dpi](int value) { return ScaleByDpi(kDesignDpi, dpi, value); };
     const int mid = (m_client.top + m_client.bottom) / 2;
-    m_closeBox = CRect(m_client.right - px(30), mid - px(9), m_client.right - px(10), mid + px(11));
+    m_closeBox = CRect(m_client.right - px(kCloseBoxLeft), mid - px(kCloseBoxAbove),
+                       m_client.right - px(kCloseBoxRight), mid + px(kCloseBoxBelow));
     CPen pen(PS_SOLID, px(kCrossPenWidth), kCrossColour);
     const ScopedSelect selected(dc, pen);
-    DrawKit::DrawCross(dc, m_client.right - px(20), mid + px(1), px(kCrossHalfSize));
+    DrawKit::DrawCross(dc, m_client.right - px(kCrossLeft), mid + px(kCrossBelow), px(kCrossHalfSize));
 }
 
 void CVop::OnLButtonDown(UINT, CPoint point)
 {
     SetFocus();
     if (m_closeBox.PtInRect(point))
-    {
-        if (m_active)
-            Close("手动退出！");
-        else
-            EndDialog(IDCANCEL);
-    }
+        OnCancel();
 }
 
 void CVop::OnDestroy()

@@ -4,6 +4,8 @@
 #include "framework/Dialog.h"
 #include "qvnrun/Callbacks.h"
 
+#include <functional>
+
 /// The reply sink of every request of the assistant. The host may call it on any thread.
 class VopDataNotify : public IDataNotify
 {
@@ -36,6 +38,9 @@ private:
     void SendStockSelect();
     /// Sends with the assistant's sink, and has the timeout start anew.
     void Send(const char* function, const CString& request);
+    /// A later step of the exchange: its request is made under the lock, then shown, logged after `logHead` and sent.
+    void SendStep(const char* function, const char* status, const char* logHead,
+                  const std::function<CString()>& requestOf);
     /// Stops the timers and takes the dialog off the replies.
     void Deactivate();
     /// Deactivates, logs why, and ends the dialog.

@@ -172,28 +172,26 @@ Blowfish::Blowfish(std::span<const std::uint8_t> key)
     for (std::uint32_t& subkey : m_p)
     {
         std::uint32_t word = 0;
-        for (int i = 0; i < 4; ++i, at = (at + 1) % key.size())
+        for (std::size_t i = 0; i < sizeof word; ++i, at = (at + 1) % key.size())
             word = word << 8 | key[at];
         subkey ^= word;
     }
 
+    // Every pair of words, those of the P-array first and then those of the boxes, is the encryption of the pair
+    // before, starting from zeros.
     std::uint32_t left = 0;
     std::uint32_t right = 0;
-    for (std::size_t i = 0; i < m_p.size(); i += 2)
-    {
-        EncryptBlock(left, right);
-        m_p[i] = left;
-        m_p[i + 1] = right;
-    }
-    for (auto& box : m_s)
-    {
-        for (std::size_t i = 0; i < box.size(); i += 2)
+    const auto replace = [&](std::span<std::uint32_t> words) {
+        for (std::size_t i = 0; i < words.size(); i += 2)
         {
             EncryptBlock(left, right);
-            box[i] = left;
-            box[i + 1] = right;
+            words[i] = left;
+            words[i + 1] = right;
         }
-    }
+    };
+    replace(m_p);
+    for (auto& box : m_s)
+        replace(box);
 }
 
 std::uint32_t Blowfish::Round(std::uint32_t half) const

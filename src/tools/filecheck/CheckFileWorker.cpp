@@ -1,6 +1,7 @@
 #include "filecheck/CheckFileWorker.h"
 
 #include "Globals.h"
+#include "WholeFile.h"
 #include "filecheck/Download.h"
 #include "framework/Exception.h"
 #include "framework/File.h"
@@ -16,6 +17,8 @@ constexpr char kListFileName[] = "urlfile.txt";
 constexpr char kDefaultListBase[] = "update.qvn.invalid/md5/";
 constexpr DWORD kMaxBase = 260;
 constexpr int kVersionSize = 9;
+/// A list file of the home folder is small, and a hostile one must not fill the memory.
+constexpr std::size_t kMaxListBytes = 64 << 20;
 
 CString ReadProfile(const char* file, const char* section, const char* key, const char* fallback, DWORD size = 1024)
 {
@@ -24,22 +27,11 @@ CString ReadProfile(const char* file, const char* section, const char* key, cons
     return value.data();
 }
 
-/// Bounded: a list file of the home folder is small, and a hostile one must not fill the memory.
-std::optional<std::string> ReadListFile(const CString& path)
+CString Md5Of(const CString& file)
 {
-    constexpr std::uint64_t kMaxListSize = 64 << 20;
-    CFile file;
-    if (!file.Open(path, CFile::Mode::Read))
-        return std::nullopt;
-    const std::optional<std::uint64_t> size = file.GetLength();
-    if (!size || *size > kMaxListSize)
-        return std::nullopt;
-    std::string text(static_cast<std::size_t>(*size), '\0');
-    const std::optional<std::size_t> read = file.Read(text.data(), text.size());
-    if (!read)
-        return std::nullopt;
-    text.resize(*read);
-    return text;
+    std::array<char, kMd5TextSize> sum{};
+    GetFileMD5Str(file, sum.data());
+    return sum.data();
 }
 } // namespace
 
@@ -120,7 +112,7 @@ CheckOutcome CheckFileWorker::Run()
 
     if (DownloadUrlToFile(m_listFile, m_listAddress, m_agent) != kDownloaded)
         return CheckOutcome::DownloadFailed;
-    const std::optional<std::string> list = ReadListFile(m_listFile);
+    const std::optional<std::string> list = ReadWholeFile(m_listFile, kMaxListBytes);
     if (!list)
         return CheckOutcome::DownloadFailed;
     m_expected = ParseCheckList(*list);
@@ -132,16 +124,15 @@ CheckOutcome CheckFileWorker::Run()
         // A path that leads out of the home folder is never opened, and so fails.
         if (!IsInsideFolder(m_baseFolder, path))
             continue;
-        const std::optional<CFileStatus> status = CFile::GetStatus(m_baseFolder + path);
+        const CString file = m_baseFolder + path;
+        const std::optional<CFileStatus> status = CFile::GetStatus(file);
         if (status && !status->IsFolder())
-            m_computed.emplace(path, SumOf(path));
+            m_computed.emplace(path, Md5Of(file));
     }
     return m_expected.empty() ? CheckOutcome::NothingToCompare : CheckOutcome::Compared;
 }
 
 CString CheckFileWorker::SumOf(const CString& relative) const
 {
-    std::array<char, kMd5TextSize> sum{};
-    GetFileMD5Str(m_baseFolder.EndsWith("\\") ? m_baseFolder + relative : m_baseFolder + "\\" + relative, sum.data());
-    return sum.data();
+    return Md5Of(m_baseFolder.EndsWith("\\") ? m_baseFolder + relative : m_baseFolder + "\\" + relative);
 }

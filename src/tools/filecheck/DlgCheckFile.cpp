@@ -98,13 +98,24 @@ LRESULT CDlgCheckFile::OnCheckDone(WPARAM outcome, LPARAM)
     if (!alive)
         return 0;
 
-    const FileSums& expected = m_worker.Expected();
-    const FileSums& computed = m_worker.Computed();
-    const int count = static_cast<int>(expected.size());
+    const int count = static_cast<int>(m_worker.Expected().size());
     m_status = FormatText("文件总数:%d", count);
     SetDlgItemText(IDC_CF_STATUS, m_status);
     GetDlgItem(IDC_CF_STATUS)->UpdateWindow();
 
+    const int good = AddResultRows();
+    SetProgress(100);
+    m_status = FormatText("文件总数:%d 成功:%d 失败:%d", count, good, count - good);
+    SetDlgItemText(IDC_CF_STATUS, m_status);
+    GetDlgItem(IDC_CF_START)->EnableWindow(true);
+    return 0;
+}
+
+int CDlgCheckFile::AddResultRows()
+{
+    const FileSums& expected = m_worker.Expected();
+    const FileSums& computed = m_worker.Computed();
+    const int count = static_cast<int>(expected.size());
     int good = 0;
     int index = 0;
     int shown = -kProgressStep;
@@ -129,12 +140,7 @@ LRESULT CDlgCheckFile::OnCheckDone(WPARAM outcome, LPARAM)
     }
     m_list.SetRedraw(true);
     m_list.Invalidate();
-
-    SetProgress(100);
-    m_status = FormatText("文件总数:%d 成功:%d 失败:%d", count, good, count - good);
-    SetDlgItemText(IDC_CF_STATUS, m_status);
-    GetDlgItem(IDC_CF_START)->EnableWindow(true);
-    return 0;
+    return good;
 }
 
 void CDlgCheckFile::AddResultRow(const CDC& dc, const CString& path, bool good)

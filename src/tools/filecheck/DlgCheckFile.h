@@ -26,6 +26,8 @@ private:
     void InitList();
     void OnStart();
     LRESULT OnCheckDone(WPARAM outcome, LPARAM);
+    /// A row for each expected file, with the progress bar following; answers how many passed.
+    int AddResultRows();
     /// One row, whose path raises the widest path seen. The caller turns redrawing off and applies the width.
     void AddResultRow(const CDC& dc, const CString& path, bool good);
     void OnDestroy();
@@ -33,9 +35,10 @@ private:
 
     CXListCtrl m_list;
     CString m_status;
+    static constexpr std::size_t kMostColumns = 50;
     int m_columnCount = 0;
-    std::array<int, 50> m_baseWidths{};
-    std::array<int, 50> m_widths{};
+    std::array<int, kMostColumns> m_baseWidths{};
+    std::array<int, kMostColumns> m_widths{};
     std::vector<CString> m_titles;
     CheckFileWorker m_worker;
     int m_widestPath = 0;

@@ -102,26 +102,41 @@ bool Receive(HINTERNET request, const char* localPath)
     return false;
 }
 
-int Download(const char* localPath, const char* url, const char* agent)
+/// A session whose connections, sends and receives give up after kTimeoutMs.
+Internet OpenSession(const char* agent)
 {
-    const std::optional<Address> address = Split(url);
-    if (!address)
-        return kDownloadFailed;
-    const Internet session(InternetOpenA(agent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+    Internet session(InternetOpenA(agent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
     if (!session)
-        return kDownloadFailed;
+        return session;
     for (const DWORD option :
          {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT})
     {
         DWORD timeout = kTimeoutMs;
         InternetSetOptionA(session.get(), option, &timeout, sizeof timeout);
     }
+    return session;
+}
 
-    Internet connection(InternetConnectA(session.get(), address->host, address->port, nullptr, nullptr,
-                                         INTERNET_SERVICE_HTTP, 0, kContext));
+/// Asks once more with an empty user name and password when the first answer is no connection.
+Internet Connect(HINTERNET session, const Address& address)
+{
+    Internet connection(
+        InternetConnectA(session, address.host, address.port, nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, kContext));
     if (!connection)
         connection.reset(
-            InternetConnectA(session.get(), address->host, address->port, "", "", INTERNET_SERVICE_HTTP, 0, kContext));
+            InternetConnectA(session, address.host, address.port, "", "", INTERNET_SERVICE_HTTP, 0, kContext));
+    return connection;
+}
+
+int Download(const char* localPath, const char* url, const char* agent)
+{
+    const std::optional<Address> address = Split(url);
+    if (!address)
+        return kDownloadFailed;
+    const Internet session = OpenSession(agent);
+    if (!session)
+        return kDownloadFailed;
+    const Internet connection = Connect(session.get(), *address);
     if (!connection)
         return kDownloadFailed;
 
