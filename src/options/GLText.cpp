@@ -2,6 +2,8 @@
 
 #include "framework/DC.h"
 
+#include <GL/glu.h>
+
 #include <cstring>
 
 namespace
@@ -39,6 +41,51 @@ void DrawAsBitmap(const CString& text, HFONT font)
     glBitmap(size.cx, size.cy, 0, static_cast<GLfloat>(dc.GetTextMetrics().tmDescent), static_cast<GLfloat>(size.cx), 0,
              static_cast<const GLubyte*>(bits));
 }
+
+bool IsRasterPositionValid()
+{
+    GLboolean valid = GL_FALSE;
+    glGetBooleanv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
+    return valid != GL_FALSE;
+}
+
+/// A raster position outside the viewport is invalid, and would hide the whole text. This one starts at a valid place
+/// of the same depth, the viewport's centre, and moves from there to where the model point lies, which may be outside.
+/// False for a point in front of the near or behind the far plane, which is not drawn.
+bool MoveRasterTo(const Vec3& position)
+{
+    GLdouble modelView[16]{};
+    GLdouble projection[16]{};
+    GLint viewport[4]{};
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    GLdouble x = 0, y = 0, depth = 0;
+    if (!gluProject(position.x, position.y, position.z, modelView, projection, viewport, &x, &y, &depth) ||
+        !(depth >= 0 && depth <= 1))
+        return false;
+
+    GLint matrixMode = GL_MODELVIEW;
+    glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glRasterPos3d(0, 0, 2 * depth - 1);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(static_cast<GLenum>(matrixMode));
+    if (!IsRasterPositionValid())
+        return false;
+
+    GLfloat centre[4]{};
+    glGetFloatv(GL_CURRENT_RASTER_POSITION, centre);
+    glBitmap(0, 0, 0, 0, static_cast<GLfloat>(x) - centre[0], static_cast<GLfloat>(y) - centre[1], nullptr);
+    return true;
+}
 } // namespace
 
 void GLText::SelectGLFont(int height, BYTE charset, const CString& face)
@@ -75,7 +122,8 @@ void GLText::DrawGLText(const CString& text)
 void GLText::DrawGLTextAt(const Vec3& position, const CString& text)
 {
     glRasterPos3f(position.x, position.y, position.z);
-    DrawGLText(text);
+    if (IsRasterPositionValid() || MoveRasterTo(position))
+        DrawGLText(text);
 }
 
 void GLText::DeleteLists()

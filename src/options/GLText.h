@@ -18,7 +18,8 @@ public:
 
     /// GBK text whose baseline starts at the raster position, which advances.
     void DrawGLText(const CString& text);
-    /// The same in the current colour, starting at a model point.
+    /// The same in the current colour, starting at a model point. A text that starts outside the viewport shows the
+    /// part that lies inside.
     void DrawGLTextAt(const Vec3& position, const CString& text);
 
 private:
