@@ -67,30 +67,36 @@ protected:
     GLText text;
 };
 
-TEST_F(GLTextView, ATextThatStartsOutsideTheViewShowsWhatLiesInside)
+TEST_F(GLTextView, ATextThatCrossesAnEdgeOfTheViewIsMovedInsideWhole)
 {
     const std::vector<int> inside = InkAfterDrawing({40, 40, 0});
     const int whole = Sum(inside, 0, kWidth);
     ASSERT_GT(whole, 100);
     const auto lit = [](int n) { return n > 0; };
-    const int firstInk = static_cast<int>(std::ranges::find_if(inside, lit) - inside.begin());
-    const int lastInk =
-        kWidth - static_cast<int>(std::ranges::find_if(inside.rbegin(), inside.rend(), lit) - inside.rbegin());
+    const auto firstInk = [&](const std::vector<int>& columns) {
+        return static_cast<int>(std::ranges::find_if(columns, lit) - columns.begin());
+    };
+    const auto lastInk = [&](const std::vector<int>& columns) {
+        return kWidth -
+               static_cast<int>(std::ranges::find_if(columns.rbegin(), columns.rend(), lit) - columns.rbegin());
+    };
 
-    // Moved 20 pixels to the left of the view, the text loses its first 20 columns and keeps the rest in place.
+    // Started 20 pixels left of the view, the text is drawn whole from its left edge: the same columns, 40 further
+    // left.
     const std::vector<int> left = InkAfterDrawing({-20, 40, 0});
-    EXPECT_EQ(Sum(left, 0, kWidth), Sum(inside, 60, kWidth));
-    EXPECT_EQ(left[lastInk - 60 - 1], inside[lastInk - 1]);
+    EXPECT_EQ(Sum(left, 0, kWidth), whole);
+    EXPECT_EQ(firstInk(left), firstInk(inside) - 40);
+    EXPECT_EQ(left[firstInk(left)], inside[firstInk(inside)]);
 
-    // Below the view, only what rises above the bottom edge shows.
-    const std::vector<int> below = InkAfterDrawing({40, -8, 0});
-    EXPECT_GT(Sum(below, 0, kWidth), 0);
-    EXPECT_LT(Sum(below, 0, kWidth), whole);
-    EXPECT_GT(Sum(below, firstInk, lastInk), 0);
+    // Reaching past the right or the bottom edge, it is whole too, and within the view.
+    const std::vector<int> right = InkAfterDrawing({kWidth - 10, 40, 0});
+    EXPECT_EQ(Sum(right, 0, kWidth), whole);
+    EXPECT_LE(lastInk(right), kWidth);
+    EXPECT_EQ(Sum(InkAfterDrawing({40, -8, 0}), 0, kWidth), whole);
 
     // Wholly outside, or beyond the far plane: nothing.
     EXPECT_EQ(Sum(InkAfterDrawing({-1000, 40, 0}), 0, kWidth), 0);
-    EXPECT_EQ(Sum(InkAfterDrawing({-20, 40, -5}), 0, kWidth), 0);
+    EXPECT_EQ(Sum(InkAfterDrawing({40, 40, -5}), 0, kWidth), 0);
 }
 
 TEST_F(GLTextView, LeavesTheMatricesAsTheyWere)
