@@ -57,7 +57,7 @@ Services::~Services()
 void Services::Start()
 {
     CreateFolders(m_folder.user);
-    SeedFile(m_folder.hostIni, "[OTHER]\r\nQvnRunLog=0\r\n");
+    SeedFile(m_folder.hostIni, "[OTHER]\r\nQvnRunLog=1\r\nQvnIniPassPhrase=\r\n");
     if (!SetCurrentDirectoryA(m_folder.home.c_str()))
         throw std::runtime_error("Cannot enter " + m_folder.home);
     for (const auto& feature : m_features)

@@ -5,10 +5,17 @@
 #include "Scheme.h"
 #include "ToolDispatcher.h"
 #include "UnitRegistry.h"
+#include "assistant/VopLog.h"
 
 int QVN_Init(const char* homePath, const char* userPath, const char* hostIni)
 {
-    RunExport([=] { SetHostPaths(homePath, userPath, hostIni); });
+    RunExport([=] {
+        SetHostPaths(homePath, userPath, hostIni);
+        // Without a home folder the log would land in the root of the drive.
+        if (!g_homePath.IsEmpty() && !g_hostIniPath.IsEmpty() &&
+            GetPrivateProfileIntA("OTHER", "QvnRunLog", 0, g_hostIniPath) != 0)
+            StartVopLog(g_homePath);
+    });
     return 1;
 }
 

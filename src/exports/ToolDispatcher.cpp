@@ -4,6 +4,8 @@
 #include "NotepadTool.h"
 #include "OptionModelTool.h"
 #include "PointFigureTool.h"
+#include "assistant/Vop.h"
+#include "filecheck/DlgCheckFile.h"
 #include "screener/DlgSbXGQ.h"
 
 int ShowTool(ShowGNType type, const ToolRequest& request)
@@ -11,9 +13,9 @@ int ShowTool(ShowGNType type, const ToolRequest& request)
     switch (type)
     {
     case ShowGNType::Assistant:
-        return 0;
+        return AskAssistant(request.Text(), request.kind, request.out, request.outLen);
     case ShowGNType::AssistantAnswer:
-        return 0;
+        return HandOutLastAnswer(request.out, request.outLen);
     case ShowGNType::Notepad:
         return ShowNotepad();
     case ShowGNType::NotepadAppend:
@@ -26,7 +28,8 @@ int ShowTool(ShowGNType type, const ToolRequest& request)
         CDlgSbXGQ().DoModal();
         return 1;
     case ShowGNType::FileCheck:
-        return 0;
+        CDlgCheckFile().DoModal();
+        return 1;
     case ShowGNType::OptionModel:
         ShowOptionModel(request);
         return 0;
@@ -44,4 +47,5 @@ void DestroyToolWindows()
 {
     DestroyNotepad();
     DestroyOptionModel();
+    DestroyAssistant();
 }

@@ -12,6 +12,11 @@ CString LinkTextOf(const CString& field)
     text.remove_prefix(std::min(text.find_first_not_of("< "), text.size()));
     return CString(text.substr(0, text.find_last_not_of("> ") + 1));
 }
+
+CString LinksNotSaved(const CString& title)
+{
+    return "无法保存便笺<" + title + ">的链接!";
+}
 } // namespace
 
 bool Notebook::Open()
@@ -118,7 +123,7 @@ bool Notebook::SaveCurrentNote()
     }
     if (!rtf || !WriteBody(std::move(*rtf)))
         return Complain("无法保存便笺<" + Title() + ">,请检查磁盘空间和文件权限!");
-    return SaveLinkedCodes(m_body.GetText()) || Complain("无法保存便笺<" + Title() + ">的链接!");
+    return SaveLinkedCodes(m_body.GetText()) || Complain(LinksNotSaved(Title()));
 }
 
 bool Notebook::ShowNote(int row)
@@ -188,7 +193,7 @@ void Notebook::InsertLink(const CString& text)
         return;
     m_body.ReplaceSel(text);
     if (!m_partition.AddLinkField(m_noteRowIndex, text))
-        Complain("无法保存便笺<" + Title() + ">的链接!");
+        Complain(LinksNotSaved(Title()));
 }
 
 bool Notebook::SaveLinkedCodes(const CString& text)

@@ -81,7 +81,7 @@ void DrawBox(COLORREF color)
     // Bits 0, 1 and 2 of a corner's number are its sides along X, Y and Z; the ends of an edge differ in one of them.
     constexpr int kCorners = 8;
     const auto corner = [](int number) {
-        const auto side = [number](int bit) { return number & bit ? kBoxReach : -kBoxReach; };
+        const auto side = [number](int bit) { return (number & bit) != 0 ? kBoxReach : -kBoxReach; };
         return Vec3{side(1), side(2), side(4)};
     };
 

@@ -1,5 +1,6 @@
 #include "VSUnit.h"
 
+#include "Choices.h"
 #include "HostBridge.h"
 #include "ViewPlacement.h"
 #include "drawing/DrawKit.h"
@@ -208,6 +209,6 @@ void VSUnit::PickDate()
 
 void VSUnit::OnTimeSlot(UINT id, int index)
 {
-    if (id == kTimeListId && std::exchange(m_settings.timeSlot, index) != index)
+    if (id == kTimeListId && Change(m_settings.timeSlot, index))
         Invalidate();
 }

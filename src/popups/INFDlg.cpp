@@ -1,5 +1,6 @@
 #include "INFDlg.h"
 
+#include "Choices.h"
 #include "DisplayScale.h"
 #include "Globals.h"
 #include "HostBridge.h"
@@ -169,7 +170,7 @@ void CINFDlg::ApplyDpi(int dpi)
 
 void CINFDlg::SetTheme(int theme)
 {
-    if (std::exchange(m_theme, theme) == theme)
+    if (!Change(m_theme, theme))
         return;
     m_colors = InfColors::OfTheme(theme);
     Invalidate(false);
@@ -202,7 +203,7 @@ int CINFDlg::GetCfg(InfCfgItem item) const
 void CINFDlg::SetTrans(int alpha)
 {
     alpha = std::clamp(alpha, kMinAlpha, kOpaque);
-    if (std::exchange(m_trans, alpha) != alpha)
+    if (Change(m_trans, alpha))
         m_transUnsaved = true;
     SetAlpha(alpha);
 }

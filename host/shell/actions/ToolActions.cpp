@@ -1,6 +1,7 @@
 #include "shell/actions/ToolActions.h"
 
 #include "services/OptionModel.h"
+#include "services/SampleAssistant.h"
 #include "services/Text.h"
 
 namespace qvnhost
@@ -66,7 +67,7 @@ void AskAssistant(MainFrame& frame)
     };
     const bool answered =
         ask(ShowGNType::Assistant) || (length > kFirstAnswerCapacity && ask(ShowGNType::AssistantAnswer));
-    frame.ShowStatus(answered ? "选股助手：" + answer.substr(0, length) : "选股助手没有回答");
+    frame.ShowStatus(answered ? "选股助手：" + SampleAssistant::Summary(answer.substr(0, length)) : "选股助手没有回答");
 }
 
 } // namespace qvnhost

@@ -114,7 +114,7 @@ void CMyNoteDlg::OnOK()
 
 void CMyNoteDlg::OnCancel()
 {
-    if (MayLeaveNote() && m_notebook.SaveCurrentNote())
+    if (SaveBeforeLeaving())
     {
         m_notebook.SaveExitState();
         CDialog::OnCancel();
@@ -124,7 +124,7 @@ void CMyNoteDlg::OnCancel()
 
 void CMyNoteDlg::OnPartitionSettings()
 {
-    if (!m_manager && MayLeaveNote() && m_notebook.SaveCurrentNote())
+    if (!m_manager && SaveBeforeLeaving())
     {
         SetPartDlg manager(*this, m_notebook);
         m_manager = &manager;
@@ -136,7 +136,7 @@ void CMyNoteDlg::OnPartitionSettings()
 
 void CMyNoteDlg::OnSearch()
 {
-    if (!MayLeaveNote() || !m_notebook.SaveCurrentNote())
+    if (!SaveBeforeLeaving())
     {
         FollowNotebook();
         return;

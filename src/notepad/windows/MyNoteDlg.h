@@ -46,6 +46,8 @@ protected:
 
 private:
     int Tell(const char* text, UINT type);
+    /// The placeholder rule, and then the current note saved.
+    bool SaveBeforeLeaving() { return MayLeaveNote() && m_notebook.SaveCurrentNote(); }
     void OnPartitionSettings();
     void OnSearch();
     void OnTopmost();

@@ -100,7 +100,7 @@ void PUCUUnit::SetData(const UnitDataBlock* block)
 
 void PUCUUnit::LoadMarketIndex()
 {
-    const Instrument index{1, "999999"};
+    const Instrument index{kMarketShanghai, "999999"};
     const WindowInUse inUse(*this);
     if (host::PrepareInstrument(index))
         ShowBars(index.code, host::DisplayName(index), host::FetchBars(index, HostDataRequest::DayBars));

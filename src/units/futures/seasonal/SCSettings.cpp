@@ -4,6 +4,12 @@
 
 namespace
 {
+constexpr char kModeKey[] = "PKind";
+constexpr char kYearsKey[] = "Years";
+constexpr char kEndYearKey[] = "EndYear";
+constexpr char kStartMonthKey[] = "StartM";
+constexpr char kEndMonthKey[] = "EndM";
+
 struct InstrumentKeys
 {
     const char* code;
@@ -21,32 +27,32 @@ int SCSettings::MaxEndYear()
 SCSettings SCSettings::Read(const IniSection& section)
 {
     SCSettings settings;
-    settings.mode = static_cast<SeasonMode>(ReadChoice(section, "PKind", 0, g_scModes));
+    settings.mode = static_cast<SeasonMode>(ReadChoice(section, kModeKey, 0, g_scModes));
     for (int i = 0; const InstrumentKeys& keys : kInstrumentKeys)
     {
         Instrument& instrument = settings.instruments[i++];
         instrument = ReadInstrument(section, keys.code, keys.market, instrument);
     }
-    settings.years = section.GetClampedInt("Years", settings.years, kMinYears, kMaxYears);
-    settings.SetEndYear(section.GetInt("EndYear", settings.endYear));
-    settings.SetEndMonth(section.GetInt("EndM", settings.endMonth));
-    settings.SetStartMonth(section.GetInt("StartM", settings.startMonth));
+    settings.years = section.GetClampedInt(kYearsKey, settings.years, kMinYears, kMaxYears);
+    settings.SetEndYear(section.GetInt(kEndYearKey, settings.endYear));
+    settings.SetEndMonth(section.GetInt(kEndMonthKey, settings.endMonth));
+    settings.SetStartMonth(section.GetInt(kStartMonthKey, settings.startMonth));
     return settings;
 }
 
 void SCSettings::Write(const IniSection& section) const
 {
     SectionWriter writer;
-    writer.AddInt("PKind", static_cast<int>(mode));
+    writer.AddInt(kModeKey, static_cast<int>(mode));
     for (int i = 0; const InstrumentKeys& keys : kInstrumentKeys)
     {
         const Instrument& instrument = instruments[i++];
         writer.AddText(keys.code, instrument.code);
         writer.AddMarket(keys.market, instrument.market);
     }
-    writer.AddInt("Years", years);
-    writer.AddInt("EndYear", endYear);
-    writer.AddInt("StartM", startMonth);
-    writer.AddInt("EndM", endMonth);
+    writer.AddInt(kYearsKey, years);
+    writer.AddInt(kEndYearKey, endYear);
+    writer.AddInt(kStartMonthKey, startMonth);
+    writer.AddInt(kEndMonthKey, endMonth);
     writer.MergeInto(section);
 }

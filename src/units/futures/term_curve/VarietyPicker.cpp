@@ -1,9 +1,9 @@
 #include "term_curve/VarietyPicker.h"
 
+#include "Choices.h"
 #include "drawing/DrawKit.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace
 {
@@ -51,7 +51,7 @@ std::optional<FuturesVarietyEntry> VarietyPicker::CloseAt(POINT point)
 bool VarietyPicker::Hover(std::optional<CPoint> pointer)
 {
     const std::optional<Cell> cell = pointer ? VarietyCellAt(*pointer) : std::nullopt;
-    return std::exchange(m_hover, cell) != cell;
+    return Change(m_hover, cell);
 }
 
 void VarietyPicker::Draw(CDC& dc, const PCPalette& palette) const

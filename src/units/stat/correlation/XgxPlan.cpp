@@ -84,8 +84,12 @@ XgxPlan XgxPlan::Load(const IniSection& section)
 
 XgxLists XgxPlan::BuiltInLists()
 {
-    return {ListOf({{1, "999999"}, {0, "399001"}, {2, "899050"}, {0, "399006"}, {1, "000688"}, {1, "880008"}}),
-            ListOf({{1, "600519"}, {0, "002594"}, {2, "920185"}, {0, "300750"}, {1, "688041"}, {1, "612345"}})};
+    constexpr std::uint16_t kSz = kMarketShenzhen;
+    constexpr std::uint16_t kSh = kMarketShanghai;
+    constexpr std::uint16_t kBj = kMarketBeijing;
+    return {
+        ListOf({{kSh, "999999"}, {kSz, "399001"}, {kBj, "899050"}, {kSz, "399006"}, {kSh, "000688"}, {kSh, "880008"}}),
+        ListOf({{kSh, "600519"}, {kSz, "002594"}, {kBj, "920185"}, {kSz, "300750"}, {kSh, "688041"}, {kSh, "612345"}})};
 }
 
 void XgxPlan::Save(const IniSection& section) const

@@ -114,6 +114,7 @@ void HGLayout::LayoutCharts(const CUnitWnd& unit, const HGSettings& settings)
     const int left = chartArea.left;
     const int right = chartArea.right - panel.Width();
     const int split = chartArea.top + 2 * chartArea.Height() / 3;
+    const int gap = unit.Scale(kChartGap);
     const auto placeScatter = [&](HGPeriod period, int from, int to) {
         periods[period].scatter = SplitScatterChart({from, chartArea.top, to, split});
     };
@@ -127,17 +128,17 @@ void HGLayout::LayoutCharts(const CUnitWnd& unit, const HGSettings& settings)
 
     if (settings.IsOverlapped())
     {
-        const int half = (right - left - kChartGap) / 2;
+        const int half = (right - left - gap) / 2;
         placeScatter(kPeriodA, left, right);
         placeScatter(kPeriodB, left, right);
         placeLines(kPeriodA, left, left + half, half);
-        placeLines(kPeriodB, left + half + kChartGap, right, half);
+        placeLines(kPeriodB, left + half + gap, right, half);
     }
     else if (settings.BothPeriodsShown())
     {
-        const int half = (right - left - unit.Scale(kChartGap)) / 2;
+        const int half = (right - left - gap) / 2;
         placeBoth(kPeriodA, left, half);
-        placeBoth(kPeriodB, left + half + unit.Scale(kChartGap), half);
+        placeBoth(kPeriodB, left + half + gap, half);
     }
     else
         placeBoth(settings.periods[kPeriodB].shown ? kPeriodB : kPeriodA, left, right - left);

@@ -57,7 +57,7 @@ struct HGSettings
     bool BothPeriodsShown() const { return periods[kPeriodA].shown && periods[kPeriodB].shown; }
     bool IsOverlapped() const { return overlap && BothPeriodsShown(); }
 
-    std::array<Variable, 2> variables{{{{1, "612345"}}, {{1, "999999"}}}};
+    std::array<Variable, 2> variables{{{{kMarketShanghai, "612345"}}, {{kMarketShanghai, "999999"}}}};
     std::array<Period, 2> periods;
     int barPeriod = 0; ///< an index into `kPeriodLabels`
     bool percent = false;

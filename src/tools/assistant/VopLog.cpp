@@ -1,0 +1,80 @@
+#include "assistant/VopLog.h"
+
+#include "Utilities.h"
+
+#include <windows.h>
+
+VopLogFile g_vopLog;
+
+VopLogFile::VopLogFile()
+{
+    Rebuild();
+}
+
+VopLogFile::~VopLogFile()
+{
+    Write("Vop日志退出。");
+}
+
+void VopLogFile::SetFolder(const char* folder)
+{
+    const std::lock_guard guard(m_lock);
+    m_folder = folder;
+    Rebuild();
+}
+
+void VopLogFile::SetFileName(const char* name)
+{
+    const std::lock_guard guard(m_lock);
+    m_fileName = name;
+    Rebuild();
+}
+
+void VopLogFile::Rebuild()
+{
+    // The home folder comes with its separator; another would only double it.
+    m_path = m_folder.EndsWith("\\") ? m_folder + m_fileName : m_folder + "\\" + m_fileName;
+}
+
+void VopLogFile::Open()
+{
+    const std::lock_guard guard(m_lock);
+    if (!m_file.IsOpen())
+        m_file.Open(m_path, CFile::Mode::Append);
+}
+
+bool VopLogFile::IsOpen() const
+{
+    const std::lock_guard guard(m_lock);
+    return m_file.IsOpen();
+}
+
+void VopLogFile::Write(const char* format, ...)
+{
+    const std::lock_guard guard(m_lock);
+    if (!m_file.IsOpen())
+        return;
+
+    CString text;
+    va_list arguments;
+    va_start(arguments, format);
+    text.FormatV(format, arguments);
+    va_end(arguments);
+
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    CString entry = FormatText("[%04u-%02u-%02u,%02u:%02u:%02u]\t", now.wYear, now.wMonth, now.wDay, now.wHour,
+                               now.wMinute, now.wSecond);
+    entry += CString(gbk::Prefix(text.View(), kMaxEntryLength));
+    entry += '\n';
+    m_file.Write(entry.View());
+    m_file.Flush();
+}
+
+void StartVopLog(const char* folder)
+{
+    g_vopLog.SetFolder(folder);
+    g_vopLog.SetFileName(FormatText("VopLog_%d.log", GetTodayYmd()));
+    g_vopLog.Open();
+    g_vopLog.Write("Vop日志初始化成功。");
+}
