@@ -16,15 +16,24 @@ public:
     /// Does nothing when that font is selected already.
     void SelectGLFont(int height, BYTE charset, const CString& face);
 
-    /// GBK text whose baseline starts at the raster position, which advances.
-    void DrawGLText(const CString& text);
-    /// The same in the current colour, starting at a model point.
+    /// GBK text in the current colour, its baseline starting at a model point. A text that would cross an edge of the
+    /// viewport is moved inside it whole, since a cut label can read as another number ("100.00" as "00.00"); one that
+    /// lies wholly outside, or in front of the near or behind the far plane, is not drawn.
     void DrawGLTextAt(const Vec3& position, const CString& text);
 
 private:
+    /// One text drawn as a bitmap, and its size in pixels.
+    struct Label
+    {
+        GLuint list = 0;
+        CSize size;
+        int descent = 0;
+    };
+
+    const Label& LabelOf(const CString& text);
     void DeleteLists();
 
     LOGFONTA m_description{};
     CFont m_font;
-    std::map<CString, GLuint> m_lists;
+    std::map<CString, Label> m_lists;
 };
