@@ -173,7 +173,13 @@ std::vector<BarRecord> HostileHost::HostileBars(int most)
 
 int HostileHost::Data(const DataCall& call)
 {
-    if (m_mood == Mood::Kind || m_dice.Chance(40))
+    // The two calls for a code table must agree, in whatever mood: the second writes into the room the first claimed.
+    const bool hostile = m_mood == Mood::Hostile && m_dice.Chance(60);
+    if (call.request == HostDataRequest::CodeTable)
+        return CodeTable(call, sizeof(CodeTableEntry), hostile);
+    if (call.request == HostDataRequest::MarketCodeTable)
+        return CodeTable(call, sizeof(MarketCodeEntry), hostile);
+    if (!hostile)
         return m_host.services.Answer(call);
     switch (m_dice.Below(6))
     {
@@ -189,10 +195,6 @@ int HostileHost::Data(const DataCall& call)
     }
     if (IsBarRequest(call.request))
         return Bars(call);
-    if (call.request == HostDataRequest::CodeTable)
-        return CodeTable(call, sizeof(CodeTableEntry));
-    if (call.request == HostDataRequest::MarketCodeTable)
-        return CodeTable(call, sizeof(MarketCodeEntry));
     const int filled = m_host.services.Answer(call);
     Spoil(call.request, call.buffer, std::min(std::max(filled, 1), RoomOf(call)));
     return filled;
@@ -206,20 +208,32 @@ int HostileHost::Bars(const DataCall& call)
     return static_cast<int>(bars.size());
 }
 
-int HostileHost::CodeTable(const DataCall& call, int entrySize)
+int HostileHost::CodeTable(const DataCall& call, int entrySize, bool hostile)
 {
+    const DataCall sizeQuestion{.request = call.request, .count = kQueryCount, .flag = call.flag};
+    const int size = m_host.services.Answer(sizeQuestion);
     if (!call.buffer)
     {
-        // The size of the table.
-        const int size = m_host.services.Answer(call);
-        return m_dice.Pick({0, -1, 1, 2 + entrySize / 2, size + 1, size * 3, INT_MAX});
+        m_claimedTableSize = hostile ? m_dice.Pick({0, -1, 1, 2 + entrySize / 2, size + 1, size * 3, INT_MAX}) : size;
+        return m_claimedTableSize;
     }
-    // The buffer has room for the size answered a moment ago, which the host no longer knows: it claims a full table
-    // but leaves the entries as it finds them.
+    // The buffer has the room that was claimed a moment ago. When that was less than the table, the host writes only
+    // the head, and claims a full table all the same.
+    if (m_claimedTableSize < size)
+    {
+        if (m_claimedTableSize >= static_cast<int>(sizeof(std::uint16_t)))
+        {
+            const auto claimed = m_dice.Pick<std::uint16_t>({0, 1, 0xFFFF, 30000});
+            std::memcpy(call.buffer, &claimed, sizeof claimed);
+        }
+        return 1;
+    }
     const int answer = m_host.services.Answer(call);
-    auto* head = static_cast<std::uint16_t*>(call.buffer);
-    std::uint16_t claimed = m_dice.Pick<std::uint16_t>({0, 1, 0xFFFF, 30000});
-    std::memcpy(head, &claimed, sizeof claimed);
+    if (hostile)
+    {
+        const auto claimed = m_dice.Pick<std::uint16_t>({0, 1, 0xFFFF, 30000});
+        std::memcpy(call.buffer, &claimed, sizeof claimed);
+    }
     return answer;
 }
 

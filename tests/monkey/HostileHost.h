@@ -40,7 +40,7 @@ private:
     int Service(const qvnhost::ServiceCall& call);
 
     int Bars(const qvnhost::DataCall& call);
-    int CodeTable(const qvnhost::DataCall& call, int entrySize);
+    int CodeTable(const qvnhost::DataCall& call, int entrySize, bool hostile);
     void Spoil(HostDataRequest request, void* buffer, int count);
     void SpoilText(char* field, int size);
     void SpoilFloat(std::byte* at);
@@ -48,6 +48,7 @@ private:
     test::ScriptedHost& m_host;
     Dice& m_dice;
     Mood m_mood = Mood::Kind;
+    int m_claimedTableSize = 0; ///< The size of a code table last answered, for which the library makes room.
 };
 
 } // namespace monkey

@@ -43,11 +43,12 @@ constexpr UnitType kUnitTypes[] = {UnitType::Correlation,     UnitType::Regressi
                                    UnitType::Volatility,      UnitType::TermCurve,  UnitType::Seasonal,
                                    UnitType::OptionVolatility};
 
-constexpr UINT kKeys[] = {VK_LEFT,     VK_RIGHT,    VK_UP,        VK_DOWN,     VK_PRIOR, VK_NEXT,  VK_HOME,   VK_END,
-                          VK_RETURN,   VK_ESCAPE,   VK_DELETE,    VK_BACK,     VK_TAB,   VK_SPACE, VK_INSERT, VK_F1,
-                          VK_F2,       VK_F3,       VK_F5,        VK_F8,       VK_F10,   VK_F12,   'A',       'C',
-                          'F',         'S',         'V',          'X',         'Z',      '0',      '5',       VK_ADD,
-                          VK_SUBTRACT, VK_OEM_PLUS, VK_OEM_MINUS, VK_MULTIPLY, VK_DIVIDE};
+/// Without F10, which the default window procedure turns into the menu's own loop, and so waits for a real user.
+constexpr UINT kKeys[] = {VK_LEFT,     VK_RIGHT,     VK_UP,       VK_DOWN,  VK_PRIOR, VK_NEXT,  VK_HOME,   VK_END,
+                          VK_RETURN,   VK_ESCAPE,    VK_DELETE,   VK_BACK,  VK_TAB,   VK_SPACE, VK_INSERT, VK_F1,
+                          VK_F2,       VK_F3,        VK_F5,       VK_F8,    VK_F12,   'A',      'C',       'F',
+                          'S',         'V',          'X',         'Z',      '0',      '5',      VK_ADD,    VK_SUBTRACT,
+                          VK_OEM_PLUS, VK_OEM_MINUS, VK_MULTIPLY, VK_DIVIDE};
 
 std::string Describe(HWND window)
 {

@@ -98,11 +98,15 @@ protected:
         return levels;
     }
 
-    static void ExpectBackToLevel(const Levels& before, const Levels& after, const char* when)
+    /// The heap only once the library is unloaded: while it is loaded, it may keep what it has read.
+    static void ExpectBackToLevel(const Levels& before, const Levels& after, const char* when, bool heapToo = true)
     {
         EXPECT_LE(after.gdiObjects, before.gdiObjects + kGdiSlack) << when;
         EXPECT_LE(after.windows, before.windows) << when;
-        EXPECT_LE(after.heapBytes, before.heapBytes + kHeapSlack) << when;
+        if (heapToo)
+        {
+            EXPECT_LE(after.heapBytes, before.heapBytes + kHeapSlack) << when;
+        }
         std::cout << when << ": before " << before << "\n" << when << ": after  " << after << std::endl;
     }
 };
@@ -129,7 +133,7 @@ TEST_F(Sturdiness, ARandomRunLeavesNoWindowGdiObjectOrMemoryBehind)
     // The run may have left the host away.
     host.Connect(*dll);
 
-    ExpectBackToLevel(loaded, Measure(), "with the library loaded");
+    ExpectBackToLevel(loaded, Measure(), "with the library loaded", false);
     Unload();
     ExpectBackToLevel(unloaded, Measure(), "with the library unloaded");
 }
