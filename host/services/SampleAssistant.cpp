@@ -29,6 +29,11 @@ SampleAssistant::SampleAssistant(Services& services) : m_services(services)
 
 SampleAssistant::~SampleAssistant()
 {
+    DropPending();
+}
+
+void SampleAssistant::DropPending()
+{
     {
         const std::lock_guard guard(m_lock);
         m_stopping = true;
@@ -37,6 +42,8 @@ SampleAssistant::~SampleAssistant()
     m_wake.notify_all();
     if (m_thread.joinable())
         m_thread.join();
+    const std::lock_guard guard(m_lock);
+    m_stopping = false;
 }
 
 std::string SampleAssistant::Summary(std::string_view answer)

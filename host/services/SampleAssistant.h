@@ -22,6 +22,10 @@ public:
 
     void Send(const char* function, const char* json, int length, IDataNotify* sink) override;
 
+    /// Drops the replies still to come and waits for one on its way: their sinks die with the library, so a host does
+    /// this before it unloads the library.
+    void DropPending();
+
     /// The readable part of an answer: its last text, the summary.
     static std::string Summary(std::string_view answer);
 

@@ -12,6 +12,12 @@
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
+namespace __gnu_cxx
+{
+/// The C++ run-time library's own, which no header declares.
+void __freeres();
+} // namespace __gnu_cxx
+
 namespace
 {
 HWND g_mainWindow = nullptr;
@@ -23,6 +29,11 @@ std::set<CString>& RegisteredClasses()
     return names;
 }
 } // namespace
+
+void framework::FreeRuntimeReserve()
+{
+    __gnu_cxx::__freeres();
+}
 
 HINSTANCE AfxGetInstanceHandle()
 {
@@ -112,4 +123,5 @@ void CWinApp::Unload(bool processIsEnding)
         return;
     for (const CString& name : RegisteredClasses())
         UnregisterClassA(name, AfxGetInstanceHandle());
+    framework::FreeRuntimeReserve();
 }

@@ -26,6 +26,10 @@ HWND GetMainWindow();
 /// The window that a modal box with this `parent` disables: its top-level window or, for none, the active one.
 HWND ModalOwner(HWND parent);
 
+/// For an unload that is not the end of the process: frees the reserve for exceptions that the statically linked C++
+/// run-time library of each module allocates when it loads, and would otherwise leave behind at every unload.
+void FreeRuntimeReserve();
+
 /// True while the module is being unloaded. Other libraries (GDI+, OpenGL, COM) and the host may be gone by then.
 bool IsUnloading();
 } // namespace framework

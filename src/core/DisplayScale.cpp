@@ -43,5 +43,13 @@ int GetWindowDpi(HWND window)
 
 int ScaleForWindow(HWND window, int value)
 {
-    return GetWindowDpi(window) <= kDesignDpi ? value : host::AskScaledValue(window, value);
+    const int dpi = GetWindowDpi(window);
+    if (dpi <= kDesignDpi)
+        return value;
+    // A size grows with the DPI and keeps its sign; an answer that does neither (0 would divide a list box by zero)
+    // is the host's mistake, and the library scales by itself.
+    const int scaled = host::AskScaledValue(window, value);
+    const int largest = MulDivRound(value, kMaxDpi, kDesignDpi);
+    const bool believable = value < 0 ? scaled <= value && scaled >= largest : scaled >= value && scaled <= largest;
+    return believable ? scaled : MulDivRound(value, dpi, kDesignDpi);
 }

@@ -1,5 +1,6 @@
 #include "IniSection.h"
 
+#include "framework/Exception.h"
 #include "framework/Number.h"
 
 namespace
@@ -55,7 +56,15 @@ CTime IniSection::GetDate(const DateKeys& keys, CTime fallback) const
     const int year = GetInt(keys.year, 0);
     if (year == 0 || year == kEpochYear)
         return fallback;
-    return CTime(year, GetInt(keys.month, 0), GetInt(keys.day, 0));
+    // A date that another program or a damaged file left must not cost the user the settings stored with it.
+    try
+    {
+        return CTime(year, GetInt(keys.month, 0), GetInt(keys.day, 0));
+    }
+    catch (const CException&)
+    {
+        return fallback;
+    }
 }
 
 std::vector<IniSection::Entry> IniSection::GetAll() const

@@ -29,7 +29,7 @@ public:
     bool GetBool(const char* key, bool fallback) const { return GetInt(key, fallback) != 0; }
     /// Always finite: a value that is no number reads as 0.
     double GetDouble(const char* key, double fallback) const;
-    /// Local midnight of the stored day, or `fallback` when the year is 0 or 1970. Throws as `CTime` does.
+    /// Local midnight of the stored day, or `fallback` when the year is 0 or 1970 or the day cannot be.
     CTime GetDate(const DateKeys& keys, CTime fallback) const;
     /// Every key with its value, in the order of the file.
     std::vector<Entry> GetAll() const;

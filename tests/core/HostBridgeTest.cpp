@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -81,5 +82,28 @@ TEST(HostBridge, TheScaleLevelIsAskedOnceAHostIsThere)
     EXPECT_EQ(ScaleForWindow(nullptr, -10), -15);
     EXPECT_EQ(GetDpiAwareLevel(), 2);
     EXPECT_EQ(levelQuestions, 1);
+}
+TEST(HostBridge, AScaledSizeThatTheHostGetsWrongIsScaledByTheDpi)
+{
+    static int answer = 0;
+    host::RegisterCallbacks(nullptr, [](const char*, int, void*, int, HostCommand, std::int16_t sub, int) {
+        return sub == kScaleLevel ? 12 : sub == kScaleWindowDpi ? 144 : answer;
+    });
+    GetDpiAwareLevel();
+    const struct
+    {
+        int value;
+        int answer;
+        int expected;
+    } cases[] = {
+        {10, 0, 15},         {10, -15, 15}, {10, 9, 15},     {10, INT_MAX, 15}, {-10, 15, -15},
+        {-10, INT_MIN, -15}, {10, 16, 16},  {-10, -14, -14}, {0, 5, 0},         {0, 0, 0},
+    };
+    for (const auto& each : cases)
+    {
+        answer = each.answer;
+        EXPECT_EQ(ScaleForWindow(nullptr, each.value), each.expected) << each.value << " " << each.answer;
+    }
+    host::RegisterCallbacks(nullptr, nullptr);
 }
 } // namespace

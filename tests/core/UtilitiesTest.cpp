@@ -98,7 +98,7 @@ TEST(IniSection, KeepsLongValuesWholeAndOnOneLine)
     EXPECT_EQ(section.GetDouble("c", 5), 0);
 }
 
-TEST(IniSection, DatesFallBackOrThrow)
+TEST(IniSection, DatesFallBackWhenUnsetOrImpossible)
 {
     const test::TempFolder folder;
     const IniSection section(folder / "a.ini", "s");
@@ -106,8 +106,12 @@ TEST(IniSection, DatesFallBackOrThrow)
     const CTime fallback = 12345;
     section.SetDate(keys, CTime(2021, 3, 4, 15));
     EXPECT_EQ(section.GetDate(keys, fallback), CTime(2021, 3, 4));
-    section.SetInt("m", 13);
-    EXPECT_THROW(section.GetDate(keys, fallback), CException);
+    for (const auto& [key, value] : {std::pair{"m", 13}, {"m", 0}, {"d", 32}, {"y", 99999}, {"y", -5}})
+    {
+        section.SetDate(keys, CTime(2021, 3, 4));
+        section.SetInt(key, value);
+        EXPECT_EQ(section.GetDate(keys, fallback), fallback) << key << "=" << value;
+    }
     section.SetInt("y", 1970);
     EXPECT_EQ(section.GetDate(keys, fallback), fallback);
 }

@@ -118,6 +118,21 @@ TEST_F(FileCheckTest, ComparesTheListedFilesAndAppendsTheRowsOfASecondRun)
     EXPECT_THAT(server.Requests(), ElementsAre(kListPath, kListPath));
 }
 
+TEST_F(FileCheckTest, TheNoticeOfARunThatAnotherHasFollowedIsNotReadAsItsResult)
+{
+    Serve({200, std::string(kHeader) + "a.txt|" + kAbc + "\r\n"});
+    Use([&] {
+        // The second start waits for the run of the first, whose notice is then still queued while the third run
+        // fills the sums that it would read.
+        SendMessageA(dialog, WM_COMMAND, IDC_CF_START, 0);
+        SendMessageA(dialog, WM_COMMAND, IDC_CF_START, 0);
+        ASSERT_TRUE(PumpUntil([&] { return Idle(); }));
+        PumpFor(100ms);
+        const Rows twice = {{"a.txt", "成功"}, {"a.txt", "成功"}};
+        EXPECT_EQ(RowsOf(list), twice);
+    });
+}
+
 TEST_F(FileCheckTest, AHostileListOpensNothingOutsideTheHomeFolder)
 {
     const std::string name = "qvn-outside-" + std::to_string(GetCurrentProcessId()) + ".txt";

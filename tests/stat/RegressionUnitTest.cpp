@@ -181,9 +181,11 @@ TEST_F(RegressionUnit, WritesNothingBeforeTheFirstLoad)
     DestroyWindow(pane);
     EXPECT_EQ(test::ReadBytes(IniPath()), before);
 
+    // A damaged date opens the unit with its default dates, and stays as it is until the unit has loaded.
     Store({{"smonth_A", "13"}});
-    test::ExpectCaughtException();
-    EXPECT_EQ(dll->QvnRun_CreateUnit(UnitType::Regression, NewPane(), nullptr, 1, 1, kKeyPrefix), 0);
+    const HWND damaged = NewPane();
+    EXPECT_EQ(dll->QvnRun_CreateUnit(UnitType::Regression, damaged, nullptr, 1, 1, kKeyPrefix), 1);
+    DestroyWindow(damaged);
     EXPECT_EQ(Stored("smonth_A"), "13");
 }
 

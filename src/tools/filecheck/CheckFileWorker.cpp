@@ -77,6 +77,7 @@ bool CheckFileWorker::Start()
 {
     Wait();
     m_stop = false;
+    ++m_run;
     m_thread = CreateThread(nullptr, 0, ThreadProc, this, 0, nullptr);
     return m_thread != nullptr;
 }
@@ -85,6 +86,14 @@ void CheckFileWorker::Stop()
 {
     m_stop = true;
     Wait();
+}
+
+bool CheckFileWorker::TakeNotice(LPARAM run)
+{
+    if (run != m_run)
+        return false;
+    Wait();
+    return true;
 }
 
 void CheckFileWorker::Wait()
@@ -100,7 +109,7 @@ DWORD WINAPI CheckFileWorker::ThreadProc(void* argument)
 {
     auto& worker = *static_cast<CheckFileWorker*>(argument);
     const CheckOutcome outcome = framework::Guarded(CheckOutcome::DownloadFailed, [&] { return worker.Run(); });
-    PostMessageA(worker.m_notifyWindow, worker.m_notifyMessage, static_cast<WPARAM>(outcome), 0);
+    PostMessageA(worker.m_notifyWindow, worker.m_notifyMessage, static_cast<WPARAM>(outcome), worker.m_run);
     return 0;
 }
 

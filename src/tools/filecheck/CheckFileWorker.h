@@ -6,7 +6,7 @@
 
 #include <atomic>
 
-/// How a run ended, as the worker posts it in wParam.
+/// How a run ended, as the worker posts it in wParam; lParam is the run's number.
 enum class CheckOutcome : WPARAM
 {
     DownloadFailed = 0,
@@ -38,6 +38,12 @@ public:
     /// Asks a running thread to skip the files still to hash, and waits for it.
     void Stop();
 
+    /// The number of the last run started, which its notice carries in lParam.
+    LPARAM CurrentRun() const { return m_run; }
+    /// True for the notice of the last run, once its thread has ended. The notice of an earlier run may still be
+    /// queued after another has started, and must not be read while that one fills the maps.
+    bool TakeNotice(LPARAM run);
+
     const CString& ListAddress() const { return m_listAddress; }
     const FileSums& Expected() const { return m_expected; }
     const FileSums& Computed() const { return m_computed; }
@@ -60,4 +66,5 @@ private:
     FileSums m_expected;
     FileSums m_computed;
     std::atomic<bool> m_stop = false;
+    LPARAM m_run = 0; ///< Changed only while no thread runs.
 };

@@ -84,11 +84,13 @@ void CDlgCheckFile::OnStart()
             return;
     }
     if (!m_worker.Start())
-        PostMessage(WM_CHECK_DONE, static_cast<WPARAM>(CheckOutcome::DownloadFailed));
+        PostMessage(WM_CHECK_DONE, static_cast<WPARAM>(CheckOutcome::DownloadFailed), m_worker.CurrentRun());
 }
 
-LRESULT CDlgCheckFile::OnCheckDone(WPARAM outcome, LPARAM)
+LRESULT CDlgCheckFile::OnCheckDone(WPARAM outcome, LPARAM run)
 {
+    if (!m_worker.TakeNotice(run))
+        return 0;
     // The boxes are shown here rather than on the worker's thread, so that no box can hold up the dialog's closing.
     const WindowWatch alive(this);
     if (outcome == static_cast<WPARAM>(CheckOutcome::DownloadFailed))

@@ -25,7 +25,7 @@ protected:
 private:
     void InitList();
     void OnStart();
-    LRESULT OnCheckDone(WPARAM outcome, LPARAM);
+    LRESULT OnCheckDone(WPARAM outcome, LPARAM run);
     /// A row for each expected file, with the progress bar following; answers how many passed.
     int AddResultRows();
     /// One row, whose path raises the widest path seen. The caller turns redrawing off and applies the width.
