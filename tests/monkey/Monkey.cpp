@@ -15,6 +15,7 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cstdio>
@@ -68,6 +69,13 @@ std::vector<HWND> VisibleTopLevels(HWND except)
     std::vector<HWND> windows = test::TopLevelWindows();
     std::erase_if(windows, [&](HWND window) { return window == except || !IsWindowVisible(window); });
     return windows;
+}
+
+POINT ClampToClient(HWND window, POINT point)
+{
+    const RECT client = test::ClientRectOf(window);
+    return {std::clamp<LONG>(point.x, 0, std::max<LONG>(client.right - 1, 0)),
+            std::clamp<LONG>(point.y, 0, std::max<LONG>(client.bottom - 1, 0))};
 }
 
 bool HasOwnContextMenu(HWND window)
@@ -458,8 +466,9 @@ void Monkey::PlayInWindow(HWND window)
         // The system's own context menu of an edit control or a calendar would wait for a real user.
         if (HasOwnContextMenu(target))
             return;
+        // Outside the client area, the default window procedure would open the window's own menu, which waits too.
         Note("  right click " + Describe(target));
-        return test::RightClick(target, point);
+        return test::RightClick(target, ClampToClient(target, point));
     case 4:
         Note("  drag " + Describe(target));
         return test::Drag(target, point, RandomPoint(target));
