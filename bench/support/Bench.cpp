@@ -57,7 +57,7 @@ void Compare(const std::string& name, double targetRatio, const Work& ours, cons
 
 void Limit(const std::string& name, double figure, double limit, const std::string& unit)
 {
-    std::printf("ROW\t%s\t%.1f %s\t-\t-\t%g %s\t%s\n", name.c_str(), figure, unit.c_str(), limit, unit.c_str(),
+    std::printf("ROW\t%s\t%.3g %s\t-\t-\t%.3g %s\t%s\n", name.c_str(), figure, unit.c_str(), limit, unit.c_str(),
                 Verdict(figure, limit));
 }
 
