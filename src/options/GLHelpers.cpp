@@ -27,21 +27,24 @@ void DrawGLLine(const Vec3& from, const Vec3& to)
     glEnd();
 }
 
+GLTransform GLTransform::Current()
+{
+    GLTransform transform;
+    glGetDoublev(GL_MODELVIEW_MATRIX, transform.modelView);
+    glGetDoublev(GL_PROJECTION_MATRIX, transform.projection);
+    glGetIntegerv(GL_VIEWPORT, transform.viewport);
+    return transform;
+}
+
 Vec3 UnprojectPoint(POINT point)
 {
-    GLdouble modelView[16]{};
-    GLdouble projection[16]{};
-    GLint viewport[4]{};
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-
-    const GLint row = viewport[3] - 1 - point.y;
+    const GLTransform transform = GLTransform::Current();
+    const GLint row = transform.viewport[3] - 1 - point.y;
     GLfloat depth = 0;
     glReadPixels(point.x, row, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
 
     GLdouble x = 0, y = 0, z = 0;
-    gluUnProject(point.x, row, depth, modelView, projection, viewport, &x, &y, &z);
+    gluUnProject(point.x, row, depth, transform.modelView, transform.projection, transform.viewport, &x, &y, &z);
     return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
 }
 

@@ -18,6 +18,16 @@ void SetGLColor4(const Vec3& color, float alpha);
 void AddGLVertex(const Vec3& point);
 void DrawGLLine(const Vec3& from, const Vec3& to);
 
+/// The current transformation from model points to window points.
+struct GLTransform
+{
+    GLdouble modelView[16]{};
+    GLdouble projection[16]{};
+    GLint viewport[4]{};
+
+    static GLTransform Current();
+};
+
 /// The model point that the current frame shows at a client point.
 Vec3 UnprojectPoint(POINT point);
 

@@ -114,15 +114,12 @@ const GLText::Label& GLText::LabelOf(const CString& text)
 
 void GLText::DrawGLTextAt(const Vec3& position, const CString& text)
 {
-    GLdouble modelView[16]{};
-    GLdouble projection[16]{};
-    GLint viewport[4]{};
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
+    const GLTransform transform = GLTransform::Current();
+    const GLint(&viewport)[4] = transform.viewport;
     GLdouble x = 0, y = 0, depth = 0;
     if (viewport[2] <= 0 || viewport[3] <= 0 ||
-        !gluProject(position.x, position.y, position.z, modelView, projection, viewport, &x, &y, &depth) ||
+        !gluProject(position.x, position.y, position.z, transform.modelView, transform.projection, viewport, &x, &y,
+                    &depth) ||
         !(depth >= 0 && depth <= 1))
         return;
 

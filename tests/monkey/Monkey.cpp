@@ -388,7 +388,7 @@ void Monkey::Tour()
     m_quickDialogs = false;
 }
 
-void Monkey::CloseEverything()
+void Monkey::CloseUnitsPopupsAndTips()
 {
     m_panes.clear();
     for (const int slot : m_popupSlots)
@@ -397,6 +397,11 @@ void Monkey::CloseEverything()
     for (const int tip : m_tips)
         m_terminal.dll->QVN_TipDelete(tip);
     m_tips.clear();
+}
+
+void Monkey::CloseEverything()
+{
+    CloseUnitsPopupsAndTips();
     test::Pump();
     for (int round = 0; round < kCloseRounds && OpenToolWindows() > 0; ++round)
     {
@@ -901,13 +906,7 @@ void Monkey::ChangeMood()
 
 void Monkey::Restart()
 {
-    m_panes.clear();
-    for (const int slot : m_popupSlots)
-        m_terminal.dll->QVN_INFDelete(slot);
-    m_popupSlots.clear();
-    for (const int tip : m_tips)
-        m_terminal.dll->QVN_TipDelete(tip);
-    m_tips.clear();
+    CloseUnitsPopupsAndTips();
     m_terminal.host.services.Get<qvnhost::SampleAssistant>().DropPending();
     m_terminal.unload();
     const bool absent = m_dice.Chance(20);

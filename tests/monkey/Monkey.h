@@ -49,6 +49,8 @@ public:
     /// That many random actions. Stops early, saying what it did last, when the test has failed.
     void Run(int actions);
 
+    /// Destroys the panes and deletes the popups and tips.
+    void CloseUnitsPopupsAndTips();
     /// Destroys the panes, deletes the popups and tips, and closes every window of the library, modeless tools too.
     void CloseEverything();
 
