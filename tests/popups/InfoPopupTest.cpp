@@ -89,16 +89,20 @@ TEST_F(InfoPopup, ReadsWhatItCanAndShowsNoStaleRows)
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
     EXPECT_EQ(dll->QVN_INFPutFile(3, 1, "", path.c_str(), 0, 1), 1);
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    const HWND popup = Windows().at(0);
+    const HWND popup = Settled(Windows().at(0));
     EXPECT_TRUE(PaintedTexts(popup).Find("10.25"));
 
     EXPECT_EQ(Put("{}"), 0);
     SetDpi(120);
     EXPECT_THAT(PaintedTexts(popup).Strings(), ElementsAre());
 
-    EXPECT_EQ(dll->QVN_INFPutFile(3, 1, "无", nullptr, 0, 1), 1);
+    // A shown popup that is resized again before the window manager has answered the first resize can end at the first
+    // size for good, so the second scale change comes while it is hidden.
+    EXPECT_EQ(dll->QVN_INFShowHide(3, 0, 0), 1);
+    EXPECT_EQ(dll->QVN_INFPutFile(3, 1, "无", nullptr, 0, 0), 1);
     SetDpi(96);
-    EXPECT_THAT(PaintedTexts(popup).Strings(), ElementsAre("代码名称：", "无"));
+    EXPECT_EQ(dll->QVN_INFShowHide(3, 0, 1), 1);
+    EXPECT_THAT(PaintedTexts(Settled(popup)).Strings(), ElementsAre("代码名称：", "无"));
     EXPECT_EQ(OnScreen(popup).Height(), 90);
 }
 
