@@ -21,6 +21,8 @@ protected:
         unitView = FindById(unit, kUnitViewId);
         dialog = OpenDialog();
         dialogView = ViewOf(dialog);
+        // Moved before the window manager has taken it over, the dialog could go back to where it opened, for good.
+        ASSERT_TRUE(ScreenShowsSurface(dialogView));
         SetWindowPos(dialog, HWND_TOP, 1250, 560, 0, 0, SWP_NOSIZE);
         ASSERT_TRUE(ScreenShowsSurface(unitView));
         ASSERT_TRUE(ScreenShowsSurface(dialogView));
