@@ -1,7 +1,10 @@
 #include "support/TestWindow.h"
 
 #include "support/Input.h"
+#include "support/Pixels.h"
 #include "support/Pump.h"
+
+#include <gtest/gtest.h>
 
 namespace test
 {
@@ -9,9 +12,32 @@ namespace
 {
 
 constexpr char kClassName[] = "QvnTestWindow";
+constexpr char kProbeClassName[] = "QvnWindowManagerProbe";
 constexpr POINT kTopLevelOrigin = {40, 40};
+constexpr SIZE kProbeSize = {80, 60};
 
 } // namespace
+
+void AwaitWindowManager()
+{
+    static const ATOM probeClass = [] {
+        const WNDCLASSA windowClass{.lpfnWndProc = DefWindowProcA,
+                                    .hInstance = GetModuleHandleA(nullptr),
+                                    .hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)),
+                                    .lpszClassName = kProbeClassName};
+        return RegisterClassA(&windowClass);
+    }();
+    // A captioned window is the window manager's to take over. Disabled, it cannot take the focus; white, it shows
+    // against the empty screen; in the bottom left corner, it covers no test's windows.
+    const HWND probe = CreateWindowExA(0, MAKEINTATOM(probeClass), "", WS_OVERLAPPED | WS_CAPTION | WS_DISABLED, 0,
+                                       GetSystemMetrics(SM_CYSCREEN) - 2 * kProbeSize.cy, kProbeSize.cx, kProbeSize.cy,
+                                       nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ShowWindow(probe, SW_SHOWNOACTIVATE);
+    EXPECT_TRUE(PumpUntil([probe] { return CaptureScreen(probe) == Capture(probe); }))
+        << "The window manager does not show a new window";
+    DestroyWindow(probe);
+    Pump();
+}
 
 TestWindow::TestWindow(int width, int height)
 {
@@ -20,7 +46,8 @@ TestWindow::TestWindow(int width, int height)
     Create(nullptr, WS_POPUP,
            {kTopLevelOrigin.x, kTopLevelOrigin.y, kTopLevelOrigin.x + width, kTopLevelOrigin.y + height});
     SetForegroundWindow(m_window);
-    Pump();
+    // Until the window manager has handed it the focus, the window might lose it to the next window that opens.
+    AwaitWindowManager();
 }
 
 TestWindow::TestWindow(HWND parent, const RECT& rect)

@@ -17,11 +17,17 @@ struct WindowMessage
     LPARAM lParam;
 };
 
+/// Returns once the window manager has answered all that was asked of it before: the focus it hands over after a
+/// window has opened or closed, a place or size it confirms. It answers in order, so a window that it is then asked to
+/// take over shows on the screen only after those answers.
+void AwaitWindowManager();
+
 /// A visible grey window that notes the WM_COMMAND and WM_USER-and-above messages it gets.
 class TestWindow
 {
 public:
-    /// A top-level window with a client area of this size, in front, with the cursor moved away from it.
+    /// A top-level window with a client area of this size, in front and with the focus, with the cursor moved away from
+    /// it.
     explicit TestWindow(int width = 800, int height = 600);
 
     /// A child window.
