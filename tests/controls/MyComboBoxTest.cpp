@@ -59,6 +59,8 @@ TEST_F(ComboBox, OpensOnTheCurrentItemAndTakesKeys)
         for (const UINT key : keys)
             real::PressKey(key);
         EXPECT_FALSE(VisiblePopup());
+        // Else the focus that the window manager hands back late could close the next list at once.
+        AwaitWindowManager();
     }
     EXPECT_EQ(Received(WM_MYCOMBO_SELCHANGE), (Reports{{kId, 1}, {kId, 2}, {kId, 0}}));
 }
