@@ -1,6 +1,8 @@
 #include "filecheck/CheckFileWorker.h"
 
 #include "Globals.h"
+#include "IniSection.h"
+#include "Utilities.h"
 #include "WholeFile.h"
 #include "filecheck/Download.h"
 #include "framework/Exception.h"
@@ -15,17 +17,10 @@ constexpr char kAgent[] = "QvnRun";
 constexpr char kListFileName[] = "urlfile.txt";
 /// The maker's list server, when the host names none.
 constexpr char kDefaultListBase[] = "update.qvn.invalid/md5/";
-constexpr DWORD kMaxBase = 260;
+constexpr std::size_t kMaxBase = 260;
 constexpr int kVersionSize = 9;
 /// A list file of the home folder is small, and a hostile one must not fill the memory.
 constexpr std::size_t kMaxListBytes = 64 << 20;
-
-CString ReadProfile(const char* file, const char* section, const char* key, const char* fallback, DWORD size = 1024)
-{
-    std::vector<char> value(size + 1);
-    GetPrivateProfileStringA(section, key, fallback, value.data(), static_cast<DWORD>(value.size()), file);
-    return value.data();
-}
 
 CString Md5Of(const CString& file)
 {
@@ -55,13 +50,14 @@ bool CheckFileWorker::Prepare()
     m_listFile = g_userPath + kListFileName;
     m_agent = kAgent;
     ListSource source;
-    source.base = ReadProfile(g_userPath + "hq_cache\\neednote.dat", "URL", "Md5URL", kDefaultListBase, kMaxBase);
+    const CString base = IniSection(g_userPath + "hq_cache\\neednote.dat", "URL").GetString("Md5URL", kDefaultListBase);
+    source.base = CString(gbk::Prefix(base.View(), kMaxBase));
     const CString connect = g_homePath + "connect.cfg";
-    source.userId = ReadProfile(connect, "USERHOST", "QSID", "");
-    source.autoUpdate = ReadProfile(connect, "OTHER", "WhichAutoUpInfo", "0");
+    source.userId = IniSection(connect, "USERHOST").GetString("QSID");
+    source.autoUpdate = IniSection(connect, "OTHER").GetString("WhichAutoUpInfo", "0");
 
     // The pass phrase of the protected file is the host's setting, not ours.
-    const CString passPhrase = ReadProfile(g_hostIniPath, "OTHER", "QvnIniPassPhrase", "");
+    const CString passPhrase = IniSection(g_hostIniPath, "OTHER").GetString("QvnIniPassPhrase");
     QvnIni* const ini = OpenQvnIni(g_homePath + "qvnw.daq", passPhrase);
     if (!ini)
         return false;
@@ -143,5 +139,5 @@ CheckOutcome CheckFileWorker::Run()
 
 CString CheckFileWorker::SumOf(const CString& relative) const
 {
-    return Md5Of(m_baseFolder.EndsWith("\\") ? m_baseFolder + relative : m_baseFolder + "\\" + relative);
+    return Md5Of(WithSeparator(m_baseFolder) + relative);
 }
