@@ -42,7 +42,7 @@ void AwaitWindowManager()
 TestWindow::TestWindow(int width, int height)
 {
     real::MoveAway();
-    // Without a frame the window manager leaves it alone, so its place, size and focus hold from the start.
+    // Without a frame, the window manager keeps its place and size; it still hands it the focus, and late.
     Create(nullptr, WS_POPUP,
            {kTopLevelOrigin.x, kTopLevelOrigin.y, kTopLevelOrigin.x + width, kTopLevelOrigin.y + height});
     SetForegroundWindow(m_window);
