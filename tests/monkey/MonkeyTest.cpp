@@ -35,9 +35,9 @@ constexpr int kLoadCount = 50;
 /// Above the level, besides the fonts of the month calendars: some runs meet a cursor that the system loads at its
 /// first use and keeps, one colour, one mask and one alpha bitmap, once in the process.
 constexpr int kGdiSlack = 3;
-/// What the library allocates and does not give back before it is unloaded is some hundred bytes a load, which the
-/// static C++ runtime keeps for its threads' keys and locks. The rest, up to some megabytes in a long run, is
-/// allocated by the system's DLLs themselves, not through the library's allocator.
+/// What stays on the heap once the library is unloaded is not the library's: some hundred bytes a load that the static
+/// C++ runtime keeps for its threads' keys and locks, the tables that the test's host has answered with, and Wine's
+/// copies of the last few settings files read, which a spoilt file makes long.
 constexpr std::size_t kHeapSlack = 3 * 1024 * 1024;
 
 /// The theme engine loads each image of the visual style the first time that a part needs it, at the size drawn, and
