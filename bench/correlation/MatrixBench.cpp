@@ -2,8 +2,6 @@
 #include "correlation/Correlation.h"
 #include "support/Bench.h"
 
-#include <random>
-
 namespace
 {
 constexpr int kSide = 50;
@@ -13,18 +11,7 @@ constexpr int kRounds = 5;
 std::vector<BarRecord> Walk(unsigned seed, double lacking)
 {
     using namespace std::chrono;
-    std::mt19937 random(seed);
-    std::normal_distribution<float> change(0, 0.01f);
-    std::bernoulli_distribution suspended(lacking);
-    std::vector<BarRecord> bars;
-    float price = 100;
-    for (sys_days day = 1940y / January / 1; bars.size() < kMaxBars; day += days(1))
-    {
-        price *= 1 + change(random);
-        if (!suspended(random))
-            bars.push_back({.date = qvnhost::ToBarDate(day), .close = price});
-    }
-    return bars;
+    return bench::RandomWalk(kMaxBars, seed, 1940y / January / 1, lacking);
 }
 
 /// The yardstick. It pairs by position, so it does not even pay for looking at dates.

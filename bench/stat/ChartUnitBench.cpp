@@ -5,8 +5,6 @@
 #include "support/Bench.h"
 #include "volatility/HVLayout.h"
 
-#include <random>
-
 namespace
 {
 constexpr SIZE kPane{1700, 800};
@@ -17,16 +15,7 @@ constexpr double kTarget = 1.5;
 std::vector<BarRecord> Walk(int count, unsigned seed)
 {
     using namespace std::chrono;
-    std::mt19937 random(seed);
-    std::normal_distribution<float> change(0, 0.01f);
-    std::vector<BarRecord> bars(count);
-    float price = 100;
-    for (int day = 0; day < count; ++day)
-    {
-        bars[day].date = qvnhost::ToBarDate(sys_days(1971y / January / 1) + days(day));
-        bars[day].close = price *= 1 + change(random);
-    }
-    return bars;
+    return bench::RandomWalk(static_cast<std::size_t>(count), seed, 1971y / January / 1);
 }
 
 /// `values` from the left to the right edge of `rc`.

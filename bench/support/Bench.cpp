@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <thread>
 
 namespace bench
@@ -73,6 +74,23 @@ double PeakMegabytes(const std::function<void()>& run)
         run();
     }
     return std::max(peak, ResidentMegabytes()) - before;
+}
+
+std::vector<BarRecord> RandomWalk(std::size_t count, unsigned seed, std::chrono::sys_days first, double lacking)
+{
+    std::mt19937 random(seed);
+    std::normal_distribution<float> change(0, 0.01f);
+    std::bernoulli_distribution suspended(lacking);
+    std::vector<BarRecord> bars;
+    bars.reserve(count);
+    float price = 100;
+    for (std::chrono::sys_days day = first; bars.size() < count; day += std::chrono::days(1))
+    {
+        price *= 1 + change(random);
+        if (lacking == 0 || !suspended(random))
+            bars.push_back({.date = qvnhost::ToBarDate(day), .close = price});
+    }
+    return bars;
 }
 
 } // namespace bench

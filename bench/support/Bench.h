@@ -11,8 +11,10 @@
 
 #include "support/Support.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace bench
 {
@@ -41,6 +43,10 @@ void Limit(const std::string& name, double figure, double limit, const std::stri
 
 /// The most that the process's resident memory grows while `run` runs, in megabytes; sampled every millisecond.
 double PeakMegabytes(const std::function<void()>& run);
+
+/// `count` day bars of a random walk of the close from `first` on, moving 1 % a day. Each day is lacking with the
+/// chance `lacking`, as a suspended share's would be.
+std::vector<BarRecord> RandomWalk(std::size_t count, unsigned seed, std::chrono::sys_days first, double lacking = 0);
 
 /// Keeps the optimiser from dropping the calculation of a value.
 template <typename T>

@@ -76,6 +76,11 @@ LoopbackHttpServer::LoopbackHttpServer(Handler handler) : m_handler(std::move(ha
 
 LoopbackHttpServer::~LoopbackHttpServer()
 {
+    {
+        const std::lock_guard guard(m_lock);
+        m_stopping = true;
+    }
+    m_stoppingChanged.notify_all();
     closesocket(m_listener); // Ends the accept that the thread waits in.
     m_thread.join();
     WSACleanup();
@@ -134,9 +139,22 @@ void LoopbackHttpServer::Answer(std::uintptr_t connection)
     const std::string header =
         Format("HTTP/1.1 %d %s\r\nContent-Type: text/plain\r\nContent-Length: %zu\r\nConnection: close\r\n\r\n",
                reply.status, Reason(reply.status), reply.body.size());
-    if (SendAll(connection, header))
-        SendAll(connection, std::string_view(reply.body).substr(0, reply.cutAfter));
+    if (!Pause(reply.stall) || !SendAll(connection, header))
+        return;
+    const std::string_view body = std::string_view(reply.body).substr(0, reply.cutAfter);
+    if (reply.trickle.count() == 0)
+        SendAll(connection, body);
+    else
+        for (const char& byte : body)
+            if (!Pause(reply.trickle) || !SendAll(connection, {&byte, 1}))
+                return;
     shutdown(connection, SD_SEND);
+}
+
+bool LoopbackHttpServer::Pause(std::chrono::milliseconds duration)
+{
+    std::unique_lock lock(m_lock);
+    return !m_stoppingChanged.wait_for(lock, duration, [this] { return m_stopping; });
 }
 
 } // namespace qvnhost

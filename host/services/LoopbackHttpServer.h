@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -17,6 +19,10 @@ struct HttpReply
     std::string body;
     /// Sends only this many bytes of the body, though the header announces it whole, and then drops the connection.
     std::size_t cutAfter = std::string::npos;
+    /// Waits this long before the header, as a server that has taken the request and stalls.
+    std::chrono::milliseconds stall{0};
+    /// Sends the body a byte at a time, this long apart, as a server that trickles.
+    std::chrono::milliseconds trickle{0};
 };
 
 /// A small HTTP server on 127.0.0.1 and a port that the system picks, answering one request per connection from a
@@ -42,12 +48,16 @@ public:
 private:
     void Serve();
     void Answer(std::uintptr_t connection);
+    /// False when the server is being destroyed, which ends every pause at once.
+    bool Pause(std::chrono::milliseconds duration);
 
     Handler m_handler;
     std::uintptr_t m_listener;
     int m_port = 0;
     mutable std::mutex m_lock;
     std::vector<std::string> m_requests;
+    bool m_stopping = false;
+    std::condition_variable m_stoppingChanged;
     std::thread m_thread;
 };
 

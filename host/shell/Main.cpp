@@ -1,4 +1,5 @@
 #include "services/CsvBars.h"
+#include "services/SampleAssistant.h"
 #include "services/Text.h"
 #include "shell/Actions.h"
 #include "shell/MainFrame.h"
@@ -104,6 +105,8 @@ void RunTerminal(const Options& options)
         ReportWhenReady(frame.Handle());
 
     RunMessageLoop();
+    // The assistant's replies still to come would reach the library's sinks.
+    services.Get<SampleAssistant>().DropPending();
     library.QVN_Uninit();
 }
 

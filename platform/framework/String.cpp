@@ -28,6 +28,25 @@ int FindCharacter(std::string_view text, std::size_t start, Predicate matches)
     return -1;
 }
 
+/// A byte never makes more than one UTF-16 unit.
+std::wstring Widened(std::string_view text, UINT codePage)
+{
+    std::wstring wide(text.size(), L'\0');
+    const int length = static_cast<int>(text.size());
+    wide.resize(ToSize(MultiByteToWideChar(codePage, 0, text.data(), length, wide.data(), length)));
+    return wide;
+}
+
+std::string Narrowed(std::wstring_view wide, UINT codePage)
+{
+    if (wide.empty())
+        return {};
+    const int length = static_cast<int>(wide.size());
+    std::string text(ToSize(WideCharToMultiByte(codePage, 0, wide.data(), length, nullptr, 0, nullptr, nullptr)), '\0');
+    WideCharToMultiByte(codePage, 0, wide.data(), length, text.data(), static_cast<int>(text.size()), nullptr, nullptr);
+    return text;
+}
+
 std::size_t BoundaryAtOrAfter(std::string_view text, std::size_t offset)
 {
     const int found = FindCharacter(text, 0, [offset](std::size_t at) { return at >= offset; });
@@ -45,10 +64,17 @@ std::string_view gbk::Prefix(std::string_view text, std::size_t maxBytes)
 
 std::wstring gbk::ToWide(std::string_view text)
 {
-    std::wstring wide(text.size(), L'\0');
-    const int length = static_cast<int>(text.size());
-    wide.resize(ToSize(MultiByteToWideChar(kGbkCodePage, 0, text.data(), length, wide.data(), length)));
-    return wide;
+    return Widened(text, kGbkCodePage);
+}
+
+std::string gbk::ToUtf8(std::string_view text)
+{
+    return Narrowed(Widened(text, kGbkCodePage), CP_UTF8);
+}
+
+std::string gbk::FromUtf8(std::string_view text)
+{
+    return Narrowed(Widened(text, CP_UTF8), kGbkCodePage);
 }
 
 CString::CString(const char* text, int length)

@@ -26,6 +26,9 @@ constexpr std::size_t CharLength(std::string_view text, std::size_t offset)
 std::string_view Prefix(std::string_view text, std::size_t maxBytes);
 
 std::wstring ToWide(std::string_view text);
+/// A character that the other side lacks becomes its default one.
+std::string ToUtf8(std::string_view text);
+std::string FromUtf8(std::string_view text);
 } // namespace gbk
 
 /// GBK text. Lengths and positions count bytes, but nothing here matches or cuts inside a character.

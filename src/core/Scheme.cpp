@@ -6,11 +6,11 @@ CMyEnv g_scheme;
 
 CMyEnv::CMyEnv()
 {
-    m_colors[2] = RGB(220, 220, 220);
-    m_colors[3] = RGB(255, 255, 255);
-    m_colors[5] = RGB(255, 50, 50);
-    m_colors[6] = RGB(0, 255, 255);
-    m_colors[7] = RGB(50, 255, 50);
+    m_colors[kSchemeText] = RGB(220, 220, 220);
+    m_colors[kSchemeLines] = RGB(255, 255, 255);
+    m_colors[kSchemeRise] = RGB(255, 50, 50);
+    m_colors[kSchemeFallMarks] = RGB(0, 255, 255);
+    m_colors[kSchemeFall] = RGB(50, 255, 50);
     m_colors[8] = RGB(255, 255, 255);
     m_colors[10] = RGB(255, 255, 0);
 }

@@ -5,6 +5,22 @@
 
 #include <array>
 
+/// The slots of the host's colour block that the library reads; it keeps the others as they come.
+enum SchemeColor : std::size_t
+{
+    kSchemeBackground = 0,
+    kSchemeText = 2,
+    /// Grids, frames, separators and boxes.
+    kSchemeLines = 3,
+    /// Rising prices; red by default.
+    kSchemeRise = 5,
+    /// The marks of falling columns; cyan by default.
+    kSchemeFallMarks = 6,
+    /// Falling prices; green by default.
+    kSchemeFall = 7,
+    kSchemeTrendLines = 9,
+};
+
 /// The host's colour and font scheme. It starts as a dark one.
 class CMyEnv
 {
@@ -15,7 +31,8 @@ public:
     void Assign(const COLORREF* colors, const SchemeFont* fonts);
 
     /// Decides between the dark and the light look.
-    COLORREF Background() const { return m_colors[0]; }
+    COLORREF Background() const { return m_colors[kSchemeBackground]; }
+    COLORREF Color(SchemeColor slot) const { return m_colors[slot]; }
     /// The font of the charts and of the option views. Its face is always terminated.
     const SchemeFont& ChartFont() const { return m_fonts[1]; }
 

@@ -18,6 +18,11 @@ int ShowNotice(HWND owner, const char* text, UINT type)
     return QvnMessageBox(owner, text, type, true, "提示");
 }
 
+CString WithSeparator(const CString& folder)
+{
+    return folder.EndsWith("\\") ? folder : folder + '\\';
+}
+
 int CopyFolderFiles(const CString& source, const CString& destination)
 {
     WIN32_FIND_DATAA entry;

@@ -10,6 +10,9 @@ int QvnMessageBox(HWND owner, const char* text, UINT type = MB_OK, bool useCapti
 /// A box captioned "提示".
 int ShowNotice(HWND owner, const char* text, UINT type = MB_OK | MB_ICONINFORMATION);
 
+/// The folder with one separator at its end, so that a name can follow.
+CString WithSeparator(const CString& folder);
+
 /// Copies the non-empty files whose names do not start with a dot. Both folders end with a separator.
 /// Answers the number of files it tried, failed ones included: never delete a source on the strength of it.
 int CopyFolderFiles(const CString& source, const CString& destination);

@@ -12,7 +12,6 @@ constexpr COLORREF kButtonFace = RGB(254, 144, 17);
 constexpr COLORREF kButtonHotFace = RGB(238, 129, 3);
 constexpr COLORREF kSelectorBorder = RGB(68, 68, 68);
 constexpr COLORREF kSelectorHotRow = RGB(128, 128, 128);
-constexpr int kSchemeSeparator = 3;
 constexpr int kSelectorRowHeight = 18;
 constexpr int kControlsMargin = 6;
 
@@ -34,7 +33,7 @@ void CTE_3DShareModeDlg::ApplyScheme(const CMyEnv* scheme)
 
     Colors colors = m_colors;
     colors.background = scheme->Background();
-    colors.separator = scheme->m_colors[kSchemeSeparator];
+    colors.separator = scheme->Color(kSchemeLines);
     if (colors.background == kWhite)
     {
         colors.selectionLabel = kLightSelectionLabel;

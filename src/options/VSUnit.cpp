@@ -18,7 +18,6 @@ constexpr UINT kViewId = 10085;
 constexpr UINT_PTR kStartTimer = 1000;
 constexpr UINT kStartMilliseconds = 100;
 constexpr CSize kMinimumSize(1150, 500);
-constexpr int kSchemeBox = 3;
 
 constexpr const char* g_vsAxisKinds[] = {"行权价", "价值状态", "Delta"};
 constexpr const char* g_vsTermKinds[] = {"上市", "期限"};
@@ -130,7 +129,7 @@ void VSUnit::ApplyScheme(const CMyEnv* scheme)
 
     m_toolbar.ApplyBackground(m_background);
     m_toolbar.Get<UCComboBox>(kTimeListId).SetBackColor(m_background);
-    m_view->SetColors(SurfaceColors::On(m_background, m_env.m_colors[kSchemeBox]));
+    m_view->SetColors(SurfaceColors::On(m_background, m_env.Color(kSchemeLines)));
     Invalidate();
 }
 

@@ -1,6 +1,6 @@
 #include "InfoFile.h"
 
-#include <json/json.h>
+#include "JsonText.h"
 
 namespace
 {
@@ -20,20 +20,17 @@ struct Document
 };
 
 std::optional<Document> Parse(std::string_view text)
-try
 {
-    Json::Value root;
-    const bool whole = Json::Reader().parse(text.data(), text.data() + text.size(), root, false);
+    std::optional<JsonReading> reading = ReadJson(text);
+    if (!reading)
+        return std::nullopt;
+    Json::Value& root = reading->root;
     if (!root.isArray() || !root[0].isObject() || !root[0].isMember("data"))
         return std::nullopt;
     Json::Value& rows = root[0]["data"];
-    if (!rows.isArray() && !(whole && rows.isNull()))
+    if (!rows.isArray() && !(reading->whole && rows.isNull()))
         return std::nullopt;
-    return Document{std::move(rows), whole};
-}
-catch (const Json::Exception&) // nested too deeply
-{
-    return std::nullopt;
+    return Document{std::move(rows), reading->whole};
 }
 
 const char* TextOf(const Json::Value& row, Item item)

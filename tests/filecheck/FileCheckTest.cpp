@@ -177,7 +177,20 @@ TEST_F(FileCheckTest, ReportsEveryWayInWhichTheListCanFail)
         {"an error status with a page that reads as a list", {404, body}, false, "验证文件比较失败!"},
         {"a connection cut in the middle of the body", {200, body, body.size() - 10}, false, "验证文件比较失败!"},
         {"a list without a usable line", {200, kHeader}, false, "没有找到可对比的验证文件!"},
+        // Last, for the server answers one request at a time.
+        {"a server that takes the request and stalls",
+         {.status = 200, .body = body, .stall = 60s},
+         false,
+         "验证文件比较失败!"},
     };
+    // Every network call gives up, here after half a second rather than after 15.
+    const auto brief =
+        QVN_INTERCEPT(InternetSetOptionA, [](auto real, HINTERNET handle, DWORD option, LPVOID buffer, DWORD length) {
+            DWORD shorter = 500;
+            const bool timeout = option == INTERNET_OPTION_CONNECT_TIMEOUT || option == INTERNET_OPTION_SEND_TIMEOUT ||
+                                 option == INTERNET_OPTION_RECEIVE_TIMEOUT;
+            return real(handle, option, timeout ? &shorter : buffer, length);
+        });
     ExpectMessageBox("验证文件比较失败!");
     Use([&] {
         EXPECT_EQ(Status(), "文件总数:0 成功:0 失败:0");
@@ -212,7 +225,7 @@ TEST_F(FileCheckTest, WithoutTheProtectedSettingsTheVersionIsMissingAndTheRunFai
     EXPECT_TRUE(server.Requests().empty());
 }
 
-TEST_F(FileCheckTest, ClosingWaitsForTheRunningCheck)
+TEST_F(FileCheckTest, ClosingStopsTheRunningCheckBetweenPiecesOfTheList)
 {
     const std::string body = std::string(kHeader) + "a.txt|" + kAbc + "\r\n";
     const auto slow =
@@ -223,9 +236,55 @@ TEST_F(FileCheckTest, ClosingWaitsForTheRunningCheck)
     Serve({200, body});
     ExpectDialog("系统文件检测", [&](HWND opened) {
         EXPECT_FALSE(IsWindowEnabled(FindById(opened, IDC_CF_START)));
+        ASSERT_TRUE(PumpUntil([&] { return !server.Requests().empty(); }));
         SendCommand(opened, IDCANCEL);
     });
     EXPECT_EQ(ShowTool(ShowGNType::FileCheck), 1);
     PumpFor(100ms);
     EXPECT_THAT(server.Requests(), ElementsAre(kListPath));
+    // The run ends by itself at its next piece, and lets the library go; it shows and posts nothing.
+    Unload();
+    EXPECT_TRUE(PumpUntil([] { return GetModuleHandleA("QvnRun.dll") == nullptr; }));
+}
+
+TEST_F(FileCheckTest, ClosingDoesNotWaitForAServerThatStallsOrTrickles)
+{
+    const std::string body = std::string(kHeader) + "a.txt|" + kAbc + "\r\n";
+    struct Case
+    {
+        const char* name;
+        HttpReply reply;
+    };
+    const Case cases[] = {
+        {"a server that takes the request and stalls", {.status = 200, .body = body, .stall = 60s}},
+        {"a server that trickles a byte a second", {.status = 200, .body = body, .trickle = 1s}},
+    };
+    const std::string earlierList = std::string(kHeader) + "a.txt|" + kNothing + "\r\n";
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        WriteBytes(ListFile(), earlierList);
+        const std::vector<std::string> userFiles = ListFolder(folders.user);
+        {
+            const LoopbackHttpServer slow([&](const std::string&) { return test.reply; });
+            PointAt(slow.Authority() + "/lists");
+            std::chrono::steady_clock::time_point closed;
+            ExpectDialog("系统文件检测", [&](HWND opened) {
+                ASSERT_TRUE(PumpUntil([&] { return !slow.Requests().empty(); }));
+                PumpFor(1500ms); // Long enough for a trickled byte to arrive.
+                closed = std::chrono::steady_clock::now();
+                SendCommand(opened, IDCANCEL);
+            });
+            EXPECT_EQ(ShowTool(ShowGNType::FileCheck), 1);
+            EXPECT_LT(std::chrono::steady_clock::now() - closed, 3s);
+            // The host goes on and unloads the library while the server still holds the check's thread.
+            Unload();
+        }
+        // Once the server has gone, nothing of the library stays behind, and nothing of the run took the earlier
+        // list's place.
+        EXPECT_TRUE(PumpUntil([] { return GetModuleHandleA("QvnRun.dll") == nullptr; }));
+        EXPECT_EQ(ReadBytes(ListFile()), earlierList);
+        EXPECT_EQ(ListFolder(folders.user), userFiles);
+        Load();
+    }
 }

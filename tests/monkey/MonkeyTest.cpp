@@ -10,7 +10,6 @@
 /// QVN_MONKEY_ONLY="scale,create a unit" lets the monkey do only the actions named, to find which a fault needs.
 #include "Monkey.h"
 
-#include "services/SampleAssistant.h"
 #include "support/Leaks.h"
 #include "support/Pump.h"
 
@@ -166,13 +165,6 @@ protected:
     }
 
     void TearDown() override { Unload(); }
-
-    /// As a host does before it unloads the library, whose sinks the assistant's replies still to come would reach.
-    void Unload()
-    {
-        host.services.Get<qvnhost::SampleAssistant>().DropPending();
-        DllTest::Unload();
-    }
 
     monkey::Terminal Terminal()
     {

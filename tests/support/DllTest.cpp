@@ -1,5 +1,6 @@
 #include "support/DllTest.h"
 
+#include "services/SampleAssistant.h"
 #include "services/Scheme.h"
 #include "support/Pump.h"
 
@@ -38,6 +39,8 @@ void DllTest::Unload()
     m_panes.clear();
     if (!dll)
         return;
+    // As a host does before it unloads the library, whose sinks the assistant's replies still to come would reach.
+    host.services.Get<qvnhost::SampleAssistant>().DropPending();
     dll->QVN_MainFrameClosed();
     dll->QVN_Uninit();
     dll.reset();

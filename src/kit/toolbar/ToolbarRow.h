@@ -19,10 +19,10 @@ public:
         return m_last;
     }
 
-    /// The place of the help button in a unit of this width.
-    CRect HelpButton(int width) const
+    /// The place of the help button in a unit of this width, a margin from its right edge.
+    CRect HelpButton(int width, int buttonWidth = 40) const
     {
-        return {width - m_unit.Scale(45), m_last.top, width - m_unit.Scale(kMargin), m_last.bottom};
+        return {width - m_unit.Scale(kMargin + buttonWidth), m_last.top, width - m_unit.Scale(kMargin), m_last.bottom};
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "store/NoteFiles.h"
 
+#include "Utilities.h"
 #include "framework/File.h"
 
 #include <charconv>
@@ -42,7 +43,7 @@ bool RemoveFile(const CString& path)
 
 bool DeleteFolderContents(const CString& folder)
 {
-    const CString prefix = folder.EndsWith("\\") ? folder : folder + '\\';
+    const CString prefix = WithSeparator(folder);
     WIN32_FIND_DATAA entry;
     const HANDLE search = FindFirstFileA(prefix + "*.*", &entry);
     if (search == INVALID_HANDLE_VALUE)

@@ -32,8 +32,7 @@ void VopLogFile::SetFileName(const char* name)
 
 void VopLogFile::Rebuild()
 {
-    // The home folder comes with its separator; another would only double it.
-    m_path = m_folder.EndsWith("\\") ? m_folder + m_fileName : m_folder + "\\" + m_fileName;
+    m_path = WithSeparator(m_folder) + m_fileName;
 }
 
 void VopLogFile::Open()

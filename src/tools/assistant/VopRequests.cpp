@@ -1,7 +1,6 @@
 #include "assistant/VopRequests.h"
 
-#include <json/json.h>
-#include <windows.h>
+#include "JsonText.h"
 
 #include <array>
 #include <cstdio>
@@ -120,44 +119,20 @@ CString QueryRequest(const CString& requestId, const CString& serverRange)
 
 namespace
 {
-constexpr UINT kGbk = 936;
-
-std::string Recode(std::string_view text, UINT from, UINT to)
-{
-    if (text.empty())
-        return {};
-    const int size = static_cast<int>(text.size());
-    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(from, 0, text.data(), size, nullptr, 0)), L'\0');
-    MultiByteToWideChar(from, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
-    const int wideSize = static_cast<int>(wide.size());
-    std::string result(
-        static_cast<std::size_t>(WideCharToMultiByte(to, 0, wide.data(), wideSize, nullptr, 0, nullptr, nullptr)),
-        '\0');
-    WideCharToMultiByte(to, 0, wide.data(), wideSize, result.data(), static_cast<int>(result.size()), nullptr, nullptr);
-    return result;
-}
-
 /// A text of the reply, back in GBK.
 CString TextOf(const Json::Value& value)
 {
-    return CString(Recode(value.asString(), CP_UTF8, kGbk));
+    return CString(gbk::FromUtf8(value.asString()));
 }
 
 /// Null unless the text is JSON; a text nested too deeply is none. The reply is GBK, whose second bytes can look like
 /// a backslash to a parser, so it reads the text in UTF-8.
 std::optional<Json::Value> Parse(std::string_view text)
 {
-    try
-    {
-        const std::string utf8 = Recode(text, kGbk, CP_UTF8);
-        Json::Value root;
-        if (Json::Reader().parse(utf8.data(), utf8.data() + utf8.size(), root, true))
-            return root;
-    }
-    catch (const Json::Exception&)
-    {
-    }
-    return std::nullopt;
+    std::optional<JsonReading> reading = ReadJson(gbk::ToUtf8(text));
+    if (!reading || !reading->whole)
+        return std::nullopt;
+    return std::move(reading->root);
 }
 
 /// Item [outer][0], or null when either level is missing or no array.

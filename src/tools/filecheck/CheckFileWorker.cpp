@@ -1,6 +1,8 @@
 #include "filecheck/CheckFileWorker.h"
 
 #include "Globals.h"
+#include "IniSection.h"
+#include "Utilities.h"
 #include "WholeFile.h"
 #include "filecheck/Download.h"
 #include "framework/Exception.h"
@@ -8,6 +10,7 @@
 #include "nexil/Nexil.h"
 
 #include <array>
+#include <mutex>
 
 namespace
 {
@@ -15,17 +18,13 @@ constexpr char kAgent[] = "QvnRun";
 constexpr char kListFileName[] = "urlfile.txt";
 /// The maker's list server, when the host names none.
 constexpr char kDefaultListBase[] = "update.qvn.invalid/md5/";
-constexpr DWORD kMaxBase = 260;
+constexpr std::size_t kMaxBase = 260;
 constexpr int kVersionSize = 9;
 /// A list file of the home folder is small, and a hostile one must not fill the memory.
 constexpr std::size_t kMaxListBytes = 64 << 20;
-
-CString ReadProfile(const char* file, const char* section, const char* key, const char* fallback, DWORD size = 1024)
-{
-    std::vector<char> value(size + 1);
-    GetPrivateProfileStringA(section, key, fallback, value.data(), static_cast<DWORD>(value.size()), file);
-    return value.data();
-}
+/// How long closing waits for a run to notice that it has been given up. A run between pieces or files ends well
+/// within it; one that waits on the server is left to end by itself.
+constexpr DWORD kStopWaitMs = 200;
 
 CString Md5Of(const CString& file)
 {
@@ -33,6 +32,38 @@ CString Md5Of(const CString& file)
     GetFileMD5Str(file, sum.data());
     return sum.data();
 }
+} // namespace
+
+/// What a run's thread works on: copies of the worker's texts, and the maps it fills. The thread shares it with the
+/// worker, and may outlive the worker when a server holds it up after `Stop`.
+struct CheckFileWorker::Run
+{
+    CString agent;
+    CString listAddress;
+    CString listFile;
+    CString baseFolder;
+    HWND notifyWindow = nullptr;
+    UINT notifyMessage = 0;
+    LPARAM number = 0;
+    HMODULE library = nullptr; ///< The thread's hold on the library.
+    FileSums expected;
+    FileSums computed;
+    std::atomic<bool> stop = false;
+
+    CheckOutcome Check();
+    /// Posts the run's message, unless it has been given up.
+    void Notify(CheckOutcome outcome);
+    /// Afterwards the run posts nothing, and it stops at its next piece of the download or its next file.
+    void GiveUp();
+
+private:
+    std::mutex m_noticeLock;
+    bool m_givenUp = false; ///< Under m_noticeLock.
+};
+
+namespace
+{
+const FileSums kNoSums;
 } // namespace
 
 CheckFileWorker::CheckFileWorker() : m_agent(kAgent), m_listFile(g_userPath + kListFileName), m_baseFolder(g_homePath)
@@ -55,13 +86,14 @@ bool CheckFileWorker::Prepare()
     m_listFile = g_userPath + kListFileName;
     m_agent = kAgent;
     ListSource source;
-    source.base = ReadProfile(g_userPath + "hq_cache\\neednote.dat", "URL", "Md5URL", kDefaultListBase, kMaxBase);
+    const CString base = IniSection(g_userPath + "hq_cache\\neednote.dat", "URL").GetString("Md5URL", kDefaultListBase);
+    source.base = CString(gbk::Prefix(base.View(), kMaxBase));
     const CString connect = g_homePath + "connect.cfg";
-    source.userId = ReadProfile(connect, "USERHOST", "QSID", "");
-    source.autoUpdate = ReadProfile(connect, "OTHER", "WhichAutoUpInfo", "0");
+    source.userId = IniSection(connect, "USERHOST").GetString("QSID");
+    source.autoUpdate = IniSection(connect, "OTHER").GetString("WhichAutoUpInfo", "0");
 
     // The pass phrase of the protected file is the host's setting, not ours.
-    const CString passPhrase = ReadProfile(g_hostIniPath, "OTHER", "QvnIniPassPhrase", "");
+    const CString passPhrase = IniSection(g_hostIniPath, "OTHER").GetString("QvnIniPassPhrase");
     QvnIni* const ini = OpenQvnIni(g_homePath + "qvnw.daq", passPhrase);
     if (!ini)
         return false;
@@ -75,17 +107,42 @@ bool CheckFileWorker::Prepare()
 
 bool CheckFileWorker::Start()
 {
-    Wait();
-    m_stop = false;
-    ++m_run;
-    m_thread = CreateThread(nullptr, 0, ThreadProc, this, 0, nullptr);
-    return m_thread != nullptr;
+    Stop();
+    auto run = std::make_shared<Run>();
+    run->agent = m_agent;
+    run->listAddress = m_listAddress;
+    run->listFile = m_listFile;
+    run->baseFolder = m_baseFolder;
+    run->notifyWindow = m_notifyWindow;
+    run->notifyMessage = m_notifyMessage;
+    run->number = ++m_run;
+    m_current = run;
+
+    // The thread keeps the library loaded while it runs: a server may hold it up after the library has been unloaded.
+    if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCSTR>(&ThreadProc),
+                            &run->library))
+        return false;
+    auto share = std::make_unique<std::shared_ptr<Run>>(run);
+    m_thread = CreateThread(nullptr, 0, ThreadProc, share.get(), 0, nullptr);
+    if (!m_thread)
+    {
+        FreeLibrary(run->library);
+        return false;
+    }
+    share.release(); // Now the thread's.
+    return true;
 }
 
 void CheckFileWorker::Stop()
 {
-    m_stop = true;
-    Wait();
+    if (!m_thread)
+        return;
+    m_current->GiveUp();
+    // Under Wine, closing a WinINet handle does not end a call that waits on the server, so none is closed here: the
+    // thread ends once its call returns, at the latest when its time-out runs out.
+    WaitForSingleObject(m_thread, kStopWaitMs);
+    CloseHandle(m_thread);
+    m_thread = nullptr;
 }
 
 bool CheckFileWorker::TakeNotice(LPARAM run)
@@ -96,10 +153,21 @@ bool CheckFileWorker::TakeNotice(LPARAM run)
     return true;
 }
 
+const FileSums& CheckFileWorker::Expected() const
+{
+    return m_current ? m_current->expected : kNoSums;
+}
+
+const FileSums& CheckFileWorker::Computed() const
+{
+    return m_current ? m_current->computed : kNoSums;
+}
+
 void CheckFileWorker::Wait()
 {
     if (!m_thread)
         return;
+    // The run has posted its message, its last action.
     WaitForSingleObject(m_thread, INFINITE);
     CloseHandle(m_thread);
     m_thread = nullptr;
@@ -107,41 +175,56 @@ void CheckFileWorker::Wait()
 
 DWORD WINAPI CheckFileWorker::ThreadProc(void* argument)
 {
-    auto& worker = *static_cast<CheckFileWorker*>(argument);
-    const CheckOutcome outcome = framework::Guarded(CheckOutcome::DownloadFailed, [&] { return worker.Run(); });
-    PostMessageA(worker.m_notifyWindow, worker.m_notifyMessage, static_cast<WPARAM>(outcome), worker.m_run);
-    return 0;
+    HMODULE library = nullptr;
+    framework::Guarded([&] {
+        const std::unique_ptr<std::shared_ptr<Run>> share(static_cast<std::shared_ptr<Run>*>(argument));
+        Run& run = **share;
+        library = run.library;
+        run.Notify(framework::Guarded(CheckOutcome::DownloadFailed, [&] { return run.Check(); }));
+    });
+    // Nothing of the library runs after this.
+    FreeLibraryAndExitThread(library, 0);
 }
 
-CheckOutcome CheckFileWorker::Run()
+void CheckFileWorker::Run::Notify(CheckOutcome outcome)
 {
-    // A file deleted since the last run must not pass on the sums of that run.
-    m_expected.clear();
-    m_computed.clear();
+    const std::lock_guard guard(m_noticeLock);
+    if (!m_givenUp)
+        PostMessageA(notifyWindow, notifyMessage, static_cast<WPARAM>(outcome), number);
+}
 
-    if (DownloadUrlToFile(m_listFile, m_listAddress, m_agent) != kDownloaded)
+void CheckFileWorker::Run::GiveUp()
+{
+    stop = true;
+    const std::lock_guard guard(m_noticeLock);
+    m_givenUp = true;
+}
+
+CheckOutcome CheckFileWorker::Run::Check()
+{
+    if (DownloadUrlToFile(listFile, listAddress, agent, stop) != kDownloaded)
         return CheckOutcome::DownloadFailed;
-    const std::optional<std::string> list = ReadWholeFile(m_listFile, kMaxListBytes);
+    const std::optional<std::string> list = ReadWholeFile(listFile, kMaxListBytes);
     if (!list)
         return CheckOutcome::DownloadFailed;
-    m_expected = ParseCheckList(*list);
+    expected = ParseCheckList(*list);
 
-    for (const auto& [path, expected] : m_expected)
+    for (const auto& [path, sum] : expected)
     {
-        if (m_stop)
+        if (stop)
             break;
         // A path that leads out of the home folder is never opened, and so fails.
-        if (!IsInsideFolder(m_baseFolder, path))
+        if (!IsInsideFolder(baseFolder, path))
             continue;
-        const CString file = m_baseFolder + path;
+        const CString file = baseFolder + path;
         const std::optional<CFileStatus> status = CFile::GetStatus(file);
         if (status && !status->IsFolder())
-            m_computed.emplace(path, Md5Of(file));
+            computed.emplace(path, Md5Of(file));
     }
-    return m_expected.empty() ? CheckOutcome::NothingToCompare : CheckOutcome::Compared;
+    return expected.empty() ? CheckOutcome::NothingToCompare : CheckOutcome::Compared;
 }
 
 CString CheckFileWorker::SumOf(const CString& relative) const
 {
-    return Md5Of(m_baseFolder.EndsWith("\\") ? m_baseFolder + relative : m_baseFolder + "\\" + relative);
+    return Md5Of(WithSeparator(m_baseFolder) + relative);
 }

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include <atomic>
+#include <memory>
 
 /// How a run ended, as the worker posts it in wParam; lParam is the run's number.
 enum class CheckOutcome : WPARAM
@@ -17,15 +17,17 @@ enum class CheckOutcome : WPARAM
 /// The file check's run: fetches the list of expected sums and hashes every listed file of the home folder, on a
 /// thread of its own.
 ///
-/// The thread owns the texts and maps from `Start` until it has posted its message, which is its last action; the
-/// GUI thread reads them only after that message, and waits for the thread before it starts another.
+/// A run's thread works on a copy of the texts and on maps of its own, which it shares with the worker; it holds the
+/// library loaded while it runs. The GUI thread reads the maps only after the run's message, which the thread posts
+/// as its last action. `Stop` does not wait for a server: a run that is given up posts nothing, and a thread that the
+/// network still holds ends by itself when its call returns.
 class CheckFileWorker
 {
 public:
     CheckFileWorker();
     CheckFileWorker(const CheckFileWorker&) = delete;
     CheckFileWorker& operator=(const CheckFileWorker&) = delete;
-    /// Waits for the thread.
+    /// Stops the thread.
     ~CheckFileWorker();
 
     void SetNotify(HWND window, UINT message);
@@ -33,9 +35,10 @@ public:
     /// On the GUI thread, before Start: reads the configuration and builds the list's address. False when the host's
     /// protected settings cannot be read; the address then stays as it was.
     bool Prepare();
-    /// Waits for an earlier thread, then starts one. False when no thread could be started.
+    /// Stops an earlier thread, then starts one. False when no thread could be started.
     bool Start();
-    /// Asks a running thread to skip the files still to hash, and waits for it.
+    /// Gives the running thread up: it posts nothing more, and stops at its next piece of the download or its next file
+    /// to hash. Waits a moment for it to end, never for the network.
     void Stop();
 
     /// The number of the last run started, which its notice carries in lParam.
@@ -45,15 +48,16 @@ public:
     bool TakeNotice(LPARAM run);
 
     const CString& ListAddress() const { return m_listAddress; }
-    const FileSums& Expected() const { return m_expected; }
-    const FileSums& Computed() const { return m_computed; }
+    const FileSums& Expected() const;
+    const FileSums& Computed() const;
 
     /// The MD5 of a file of the base folder, as 32 hexadecimal characters; empty when it cannot be read.
     CString SumOf(const CString& relative) const;
 
 private:
-    static DWORD WINAPI ThreadProc(void* worker);
-    CheckOutcome Run();
+    struct Run;
+    /// Takes a heap copy of a shared pointer to its run, and deletes it.
+    static DWORD WINAPI ThreadProc(void* run);
     void Wait();
 
     HWND m_notifyWindow = nullptr;
@@ -63,8 +67,6 @@ private:
     CString m_listFile;
     HANDLE m_thread = nullptr;
     CString m_baseFolder;
-    FileSums m_expected;
-    FileSums m_computed;
-    std::atomic<bool> m_stop = false;
-    LPARAM m_run = 0; ///< Changed only while no thread runs.
+    std::shared_ptr<Run> m_current; ///< The last run started.
+    LPARAM m_run = 0;
 };

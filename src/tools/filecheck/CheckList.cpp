@@ -1,5 +1,8 @@
 #include "filecheck/CheckList.h"
 
+#include "Utilities.h"
+#include "WholeFile.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -69,18 +72,16 @@ std::optional<std::string> FullPath(const CString& path)
 FileSums ParseCheckList(std::string_view text)
 {
     FileSums sums;
-    int line = 0;
-    for (std::size_t start = 0; start < text.size(); ++line)
+    for (int line = 0; !text.empty(); ++line)
     {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view content = text.substr(start, end - start);
-        start = end + 1;
-        if (content.ends_with('\r'))
-            content.remove_suffix(1);
+        std::string_view content = FirstLine(text);
+        text.remove_prefix(content.size());
         if (line < kHeaderLines)
             continue;
+        if (content.ends_with('\n'))
+            content.remove_suffix(1);
+        if (content.ends_with('\r'))
+            content.remove_suffix(1);
 
         const CString entry(content);
         const int bar = entry.Find('|');
@@ -107,9 +108,7 @@ bool IsInsideFolder(const CString& folder, const CString& relative)
     const std::optional<std::string> full = FullPath(folder + relative);
     if (!base || !full)
         return false;
-    CString inside(*base);
-    if (!inside.EndsWith("\\"))
-        inside += '\\';
+    const CString inside = WithSeparator(CString(*base));
     return full->size() > static_cast<std::size_t>(inside.GetLength()) &&
            CString(full->substr(0, inside.GetLength())).CompareNoCase(inside) == 0;
 }

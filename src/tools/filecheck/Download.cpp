@@ -68,20 +68,29 @@ std::optional<DWORD> NumberHeader(HINTERNET request, DWORD header)
     return value;
 }
 
-bool Receive(HINTERNET request, const char* localPath)
+/// In the same folder, so that the rename is one step, and named for the thread, so that a run that has been given up
+/// and is still held up by its server never writes into the file of the next.
+CString PartPath(const char* localPath)
+{
+    return CString(localPath) + FormatText(".%lx.part", GetCurrentThreadId());
+}
+
+/// Writes the body beside the file, and renames it into place once it is whole.
+bool Receive(HINTERNET request, const char* localPath, const std::atomic<bool>& stop)
 {
     const std::optional<DWORD> status = NumberHeader(request, HTTP_QUERY_STATUS_CODE);
     if (!status || *status < HTTP_STATUS_OK || *status >= HTTP_STATUS_AMBIGUOUS)
         return false;
     const std::optional<DWORD> announced = NumberHeader(request, HTTP_QUERY_CONTENT_LENGTH);
 
-    CFile file;
-    if (!file.Open(localPath, CFile::Mode::Create))
+    const CString partPath = PartPath(localPath);
+    CFile part;
+    if (!part.Open(partPath, CFile::Mode::Create))
         return false;
     bool whole = false;
     std::uint64_t received = 0;
     std::array<char, kPieceSize> piece{};
-    for (;;)
+    while (!stop)
     {
         DWORD read = 0;
         if (!InternetReadFile(request, piece.data(), piece.size(), &read))
@@ -91,29 +100,35 @@ bool Receive(HINTERNET request, const char* localPath)
             whole = !announced || received == *announced;
             break;
         }
-        if (!file.Write({piece.data(), read}))
+        if (!part.Write({piece.data(), read}))
             break;
         received += read;
     }
-    if (whole && file.Close())
+    if (whole && part.Flush() && part.Close() && !stop &&
+        MoveFileExA(partPath, localPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
-    file.Close();
-    DeleteFileA(localPath);
+    part.Close();
+    DeleteFileA(partPath);
     return false;
 }
 
-/// A session whose connections, sends and receives give up after kTimeoutMs.
-Internet OpenSession(const char* agent)
+/// Connections, sends and receives through the handle give up after kTimeoutMs. Windows hands a session's time-outs
+/// down to its requests; Wine takes a request's own only, and without them waits on a silent server for ever.
+void SetTimeouts(HINTERNET handle)
 {
-    Internet session(InternetOpenA(agent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
-    if (!session)
-        return session;
     for (const DWORD option :
          {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT})
     {
         DWORD timeout = kTimeoutMs;
-        InternetSetOptionA(session.get(), option, &timeout, sizeof timeout);
+        InternetSetOptionA(handle, option, &timeout, sizeof timeout);
     }
+}
+
+Internet OpenSession(const char* agent)
+{
+    Internet session(InternetOpenA(agent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+    if (session)
+        SetTimeouts(session.get());
     return session;
 }
 
@@ -128,28 +143,37 @@ Internet Connect(HINTERNET session, const Address& address)
     return connection;
 }
 
-int Download(const char* localPath, const char* url, const char* agent)
+int Download(const char* localPath, const char* url, const char* agent, const std::atomic<bool>& stop)
 {
     const std::optional<Address> address = Split(url);
-    if (!address)
+    if (!address || !localPath || stop)
         return kDownloadFailed;
     const Internet session = OpenSession(agent);
-    if (!session)
+    if (!session || stop)
         return kDownloadFailed;
     const Internet connection = Connect(session.get(), *address);
-    if (!connection)
+    if (!connection || stop)
         return kDownloadFailed;
 
     const DWORD flags = kRequestFlags | (address->scheme == INTERNET_SCHEME_HTTPS ? INTERNET_FLAG_SECURE : 0);
     const Internet request(
         HttpOpenRequestA(connection.get(), "GET", address->object, nullptr, nullptr, nullptr, flags, kContext));
-    if (!request || !HttpSendRequestA(request.get(), nullptr, 0, nullptr, 0))
+    if (!request || stop)
         return kDownloadFailed;
-    return Receive(request.get(), localPath) ? kDownloaded : kDownloadFailed;
+    SetTimeouts(request.get());
+    if (!HttpSendRequestA(request.get(), nullptr, 0, nullptr, 0))
+        return kDownloadFailed;
+    return Receive(request.get(), localPath, stop) ? kDownloaded : kDownloadFailed;
 }
 } // namespace
 
 int DownloadUrlToFile(const char* localPath, const char* url, const char* agent)
 {
-    return framework::Guarded(kDownloadFailed, [&] { return Download(localPath, url, agent); });
+    const std::atomic<bool> never = false;
+    return DownloadUrlToFile(localPath, url, agent, never);
+}
+
+int DownloadUrlToFile(const char* localPath, const char* url, const char* agent, const std::atomic<bool>& stop)
+{
+    return framework::Guarded(kDownloadFailed, [&] { return Download(localPath, url, agent, stop); });
 }

@@ -20,8 +20,7 @@ CStringArray SplitLines(std::string_view text)
     CStringArray lines;
     while (!text.empty())
     {
-        const std::size_t length = std::min(text.find('\n'), text.size() - 1) + 1;
-        const std::string_view line = gbk::Prefix(text.substr(0, length), kMaxLineBytes);
+        const std::string_view line = gbk::Prefix(FirstLine(text), kMaxLineBytes);
         lines.emplace_back(line).Remove('\r');
         text.remove_prefix(line.size());
     }

@@ -81,7 +81,9 @@ void PUCUUnit::Layout()
 
 void PUCUUnit::ApplyScheme(const CMyEnv* scheme)
 {
-    m_palette = {.background = scheme->Background(), .downArrow = scheme->m_colors[7], .leftLine = scheme->m_colors[3]};
+    m_palette = {.background = scheme->Background(),
+                 .downArrow = scheme->Color(kSchemeFall),
+                 .leftLine = scheme->Color(kSchemeLines)};
     if (!DrawKit::IsDarkColor(scheme->Background()))
     {
         std::ranges::copy(kLightDirections, m_palette.states.begin());

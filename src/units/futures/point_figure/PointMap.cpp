@@ -48,14 +48,13 @@ const MessageMap& CPointMap::GetMessageMap() const
 
 void CPointMap::ApplyScheme(const CMyEnv* scheme)
 {
-    const auto& colors = scheme->m_colors;
-    m_palette = {.background = colors[0],
-                 .text = colors[2],
-                 .grid = colors[3],
-                 .frame = colors[3],
-                 .cross = colors[5],
-                 .circle = colors[6],
-                 .trendLine = colors[9]};
+    m_palette = {.background = scheme->Background(),
+                 .text = scheme->Color(kSchemeText),
+                 .grid = scheme->Color(kSchemeLines),
+                 .frame = scheme->Color(kSchemeLines),
+                 .cross = scheme->Color(kSchemeRise),
+                 .circle = scheme->Color(kSchemeFallMarks),
+                 .trendLine = scheme->Color(kSchemeTrendLines)};
     m_fontFace = scheme->ChartFont().face;
     m_fontSize = static_cast<std::int16_t>(scheme->ChartFont().size);
     CreateChartFont();

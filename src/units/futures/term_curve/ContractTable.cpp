@@ -52,7 +52,7 @@ ContractTable ParseContractTable(std::string_view text)
     while (!text.empty())
     {
         // The line break stays on the line: after a closing comma, it is a field of its own.
-        const std::string_view line = text.substr(0, std::min(text.find('\n'), text.size() - 1) + 1);
+        const std::string_view line = FirstLine(text);
         AddLine(table, line);
         text.remove_prefix(line.size());
     }

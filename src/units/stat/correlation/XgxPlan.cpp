@@ -2,7 +2,6 @@
 
 #include "StatDates.h"
 #include "StatSettings.h"
-#include "framework/Exception.h"
 #include "toolbar/Labels.h"
 
 namespace
@@ -27,17 +26,6 @@ constexpr ListKeys kListKeys[] = {{'X'}, {'Y'}};
 CString NameKey(int index)
 {
     return FormatText("%d", index);
-}
-
-/// A damaged date must not cost the user the lists that are stored with it.
-CTime ReadDate(const IniSection& section, const DateKeys& keys, CTime fallback)
-try
-{
-    return section.GetDate(keys, fallback);
-}
-catch (const CException&)
-{
-    return fallback;
 }
 
 XgxList ReadList(const IniSection& section, ListKeys keys)
@@ -73,8 +61,8 @@ XgxPlan XgxPlan::Load(const IniSection& section)
     XgxPlan plan;
     plan.kind = ReadChoice(section, kKindKey, 0, kXgxPeriods);
     plan.timeKind = ReadChoice(section, kTimeKindKey, 0, kRangeLabels);
-    plan.dates.second = ReadDate(section, kEndKeys, CTime::Now());
-    plan.dates.first = ReadDate(section, kStartKeys, plan.dates.second - kOneYear);
+    plan.dates.second = section.GetDate(kEndKeys, CTime::Now());
+    plan.dates.first = section.GetDate(kStartKeys, plan.dates.second - kOneYear);
     plan.startFlag = section.GetBool(kStartFlagKey, false);
     plan.endFlag = section.GetBool(kEndFlagKey, false);
     for (const XgxAxis axis : kXgxAxes)
