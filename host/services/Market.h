@@ -35,6 +35,9 @@ public:
     /// Oldest first.
     std::vector<BarRecord> DayBars(const Instrument& instrument) const;
 
+    /// Lets go of the sample bars made so far; they are made again when asked for.
+    void ForgetSampleBars() { m_sampleCache.clear(); }
+
     /// How many instruments have bars that are not samples.
     std::size_t GivenSeriesCount() const { return m_givenBars.size(); }
 

@@ -15,9 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
+#include <uxtheme.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 
 namespace
 {
@@ -26,12 +31,107 @@ constexpr std::uint64_t kDefaultSeed = 20261229;
 constexpr int kShortRun = 1500;
 constexpr int kLoadCount = 50;
 
-/// Above the level, what is known and not yet mended: each opening of the custom-instrument manager, the screener or
-/// the file check leaves a few bitmaps behind that are made inside the system's list views, not by our own code, and
-/// the screener's runs leave up to a megabyte of heap. Wine's own caches move the heap a little besides. A leak in
-/// each paint, each action or each unit would still go far beyond.
-constexpr int kGdiSlack = 32;
+/// Above the level, besides the fonts of the month calendars: some runs meet a cursor that the system loads at its
+/// first use and keeps, one colour, one mask and one alpha bitmap, once in the process.
+constexpr int kGdiSlack = 3;
+/// What stays on the heap once the library is unloaded is not the library's: some hundred bytes a load that the static
+/// C++ runtime keeps for its threads' keys and locks, the tables that the test's host has answered with, and Wine's
+/// copies of the last few settings files read, which a spoilt file makes long.
 constexpr std::size_t kHeapSlack = 3 * 1024 * 1024;
+
+/// The theme engine loads each image of the visual style the first time that a part needs it, at the size drawn, and
+/// keeps it until the process ends. Which of them a run needs depends on the seed (a spin button here, a horizontal
+/// scroll bar there), so all are loaded before the first count: every part of every class, in each state, at sizes
+/// from a glyph's to a window's.
+void LoadEveryThemeImage()
+{
+    static constexpr const wchar_t* kClasses[] = {
+        L"BUTTON", L"COMBOBOX", L"EDIT",       L"HEADER",  L"LISTVIEW", L"PROGRESS",    L"REBAR",    L"SCROLLBAR",
+        L"SPIN",   L"STATUS",   L"TAB",        L"TOOLBAR", L"TOOLTIP",  L"TRACKBAR",    L"TREEVIEW", L"WINDOW",
+        L"MENU",   L"LINK",     L"DATEPICKER", L"PAGE",    L"GLOBALS",  L"EXPLORERBAR", L"TASKBAND", L"TRAYNOTIFY"};
+    static constexpr int kSizes[] = {5, 9, 13, 17, 24, 32, 48, 64, 128};
+    constexpr int kParts = 40;
+    constexpr int kStates = 10;
+    const HDC screen = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP canvas = CreateCompatibleBitmap(screen, kSizes[std::size(kSizes) - 1], kSizes[std::size(kSizes) - 1]);
+    const HGDIOBJ previous = SelectObject(dc, canvas);
+    for (const wchar_t* name : kClasses)
+    {
+        const HTHEME theme = OpenThemeData(nullptr, name);
+        if (!theme)
+            continue;
+        for (int part = 0; part <= kParts; ++part)
+        {
+            for (int state = 0; state <= kStates; ++state)
+            {
+                for (const int size : kSizes)
+                {
+                    const RECT area{0, 0, size, size};
+                    DrawThemeBackground(theme, dc, part, state, &area, nullptr);
+                }
+            }
+        }
+        CloseThemeData(theme);
+    }
+    SelectObject(dc, previous);
+    DeleteObject(canvas);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+}
+
+bool IsMonthCalendar(HWND window)
+{
+    char name[32] = "";
+    GetClassNameA(window, name, sizeof name);
+    return lstrcmpiA(name, MONTHCAL_CLASSA) == 0;
+}
+
+/// Wine's month calendar makes a bold copy of each font that it is given, and deletes only the copy that it holds when
+/// it is destroyed: each WM_SETFONT leaves one font behind, also the one that a dialog sends to all its controls. This
+/// counts those messages on the test's thread, and measures once with a bare calendar what each of them leaves, which
+/// is none where the control deletes the copy that it replaces.
+class CalendarFonts
+{
+public:
+    CalendarFonts()
+    {
+        s_messages = 0;
+        m_hook = SetWindowsHookExA(WH_CALLWNDPROC, &Watch, nullptr, GetCurrentThreadId());
+    }
+    ~CalendarFonts() { UnhookWindowsHookEx(m_hook); }
+    CalendarFonts(const CalendarFonts&) = delete;
+    CalendarFonts& operator=(const CalendarFonts&) = delete;
+
+    static int Mark() { return s_messages; }
+    /// The fonts that the calendars have been left with since `mark`, a value of `Mark`.
+    int LeftSince(int mark) const { return (s_messages - mark) * m_leftByEach; }
+
+private:
+    static int LeftByOne()
+    {
+        const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_DATE_CLASSES};
+        InitCommonControlsEx(&classes);
+        const HWND calendar =
+            CreateWindowExA(0, MONTHCAL_CLASSA, "", WS_POPUP, 0, 0, 300, 300, nullptr, nullptr, nullptr, nullptr);
+        const int before = test::GdiObjectsByKind()[OBJ_FONT];
+        SendMessageA(calendar, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+        DestroyWindow(calendar);
+        return test::GdiObjectsByKind()[OBJ_FONT] - before;
+    }
+
+    static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && message->message == WM_SETFONT && message->wParam && IsMonthCalendar(message->hwnd))
+            ++s_messages;
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline int s_messages = 0;
+    HHOOK m_hook = nullptr;
+    int m_leftByEach = LeftByOne();
+};
 
 std::uint64_t Setting(const char* name, std::uint64_t otherwise)
 {
@@ -44,12 +144,15 @@ struct Levels
     int gdiObjects;
     int windows;
     std::size_t heapBytes;
+    std::map<int, int> gdiKinds;
 };
 
 std::ostream& operator<<(std::ostream& out, const Levels& levels)
 {
-    return out << levels.gdiObjects << " GDI objects, " << levels.windows << " windows, " << levels.heapBytes
-               << " heap bytes";
+    out << levels.gdiObjects << " GDI objects (";
+    for (const auto& [kind, count] : levels.gdiKinds)
+        out << " " << kind << ":" << count;
+    return out << " ), " << levels.windows << " windows, " << levels.heapBytes << " heap bytes";
 }
 
 class Sturdiness : public test::DllTest
@@ -75,31 +178,38 @@ protected:
                 [this] { Unload(); }};
     }
 
-    /// Once what was closed has gone. The test's own logs are let go of first, since they grow with every call.
+    /// Once what was closed has gone. The test's own logs are let go of first, since they grow with every call, and so
+    /// are the sample bars that the host keeps for the last few hundred instruments asked for, some megabytes.
     Levels Measure()
     {
         test::PumpFor(std::chrono::milliseconds(100));
+        host.services.GetMarket().ForgetSampleBars();
         host.dataLog = {};
         host.commandLog = {};
         host.serviceLog = {};
         frame.received = {};
         Levels levels{};
         levels.gdiObjects = test::GdiObjectCount();
+        levels.gdiKinds = test::GdiObjectsByKind();
         levels.windows = test::WindowCount();
         levels.heapBytes = test::HeapBytesInUse();
         return levels;
     }
 
-    /// The heap only once the library is unloaded: while it is loaded, it may keep what it has read.
-    static void ExpectBackToLevel(const Levels& before, const Levels& after, const char* when, bool heapToo = true)
+    /// The heap only once the library is unloaded: while it is loaded, it may keep what it has read. `calendarFonts`
+    /// are those that the month calendars were left with.
+    static void ExpectBackToLevel(const Levels& before, const Levels& after, const char* when, int calendarFonts,
+                                  bool heapToo = true)
     {
-        EXPECT_LE(after.gdiObjects, before.gdiObjects + kGdiSlack) << when;
+        EXPECT_LE(after.gdiObjects, before.gdiObjects + calendarFonts + kGdiSlack) << when;
         EXPECT_LE(after.windows, before.windows) << when;
         if (heapToo)
         {
             EXPECT_LE(after.heapBytes, before.heapBytes + kHeapSlack) << when;
         }
-        std::cout << when << ": before " << before << "\n" << when << ": after  " << after << std::endl;
+        std::cout << when << ": before " << before << "\n"
+                  << when << ": after  " << after << ", of which " << calendarFonts << " fonts of month calendars"
+                  << std::endl;
     }
 };
 
@@ -108,14 +218,18 @@ TEST_F(Sturdiness, ARandomRunLeavesNoWindowGdiObjectOrMemoryBehind)
     const std::uint64_t seed = Setting("QVN_MONKEY_SEED", kDefaultSeed);
     const int actions = static_cast<int>(Setting("QVN_MONKEY_ACTIONS", kShortRun));
     monkey::Monkey monkey(Terminal(), seed);
+    const CalendarFonts calendarFonts;
 
     // Every window once, so that the caches of Wine and of the library are full before the first count.
+    LoadEveryThemeImage();
     monkey.Tour();
     Unload();
     const Levels unloaded = Measure();
+    const int unloadedMark = CalendarFonts::Mark();
     Load();
     monkey.Tour();
     const Levels loaded = Measure();
+    const int loadedMark = CalendarFonts::Mark();
 
     const auto start = std::chrono::steady_clock::now();
     monkey.Run(actions);
@@ -125,15 +239,17 @@ TEST_F(Sturdiness, ARandomRunLeavesNoWindowGdiObjectOrMemoryBehind)
     // The run may have left the host away.
     host.Connect(*dll);
 
-    ExpectBackToLevel(loaded, Measure(), "with the library loaded", false);
+    ExpectBackToLevel(loaded, Measure(), "with the library loaded", calendarFonts.LeftSince(loadedMark), false);
     Unload();
-    ExpectBackToLevel(unloaded, Measure(), "with the library unloaded");
+    ExpectBackToLevel(unloaded, Measure(), "with the library unloaded", calendarFonts.LeftSince(unloadedMark));
 }
 
 TEST_F(Sturdiness, TheLibraryLoadsWorksAndUnloadsFiftyTimesInOneProcess)
 {
     monkey::Monkey monkey(Terminal(), kDefaultSeed);
+    const CalendarFonts calendarFonts;
     std::optional<Levels> first;
+    int firstMark = 0;
     for (int i = 0; i < kLoadCount; ++i)
     {
         if (i > 0)
@@ -142,9 +258,12 @@ TEST_F(Sturdiness, TheLibraryLoadsWorksAndUnloadsFiftyTimesInOneProcess)
         Unload();
         ASSERT_EQ(GetModuleHandleA("QvnRun.dll"), nullptr) << "The library stayed loaded, in round " << i;
         if (i == 1)
+        {
             first = Measure();
+            firstMark = CalendarFonts::Mark();
+        }
     }
-    ExpectBackToLevel(*first, Measure(), "after fifty loads");
+    ExpectBackToLevel(*first, Measure(), "after fifty loads", calendarFonts.LeftSince(firstMark));
 }
 
 } // namespace

@@ -16,7 +16,9 @@ namespace
 constexpr size_t kGdiTableOffsetInPeb = 0xF8;
 constexpr size_t kGdiEntryCount = 65536;
 constexpr size_t kGdiEntrySize = 24;
+constexpr size_t kGdiEntryUniqueOffset = 12;
 constexpr size_t kGdiEntryTypeOffset = 14;
+constexpr int kGdiHandleUniqueShift = 16;
 
 bool RunsUnderWine()
 {
@@ -37,6 +39,21 @@ size_t BytesInUse(HANDLE heap)
     return bytes;
 }
 
+/// Calls `visit(entry, index)` for each entry of Wine's table that is in use.
+template <typename Visit>
+void ForEachGdiEntry(Visit visit)
+{
+    PROCESS_BASIC_INFORMATION process{};
+    NtQueryInformationProcess(GetCurrentProcess(), ProcessBasicInformation, &process, sizeof process, nullptr);
+    const auto* peb = reinterpret_cast<const BYTE*>(process.PebBaseAddress);
+    const BYTE* table = *reinterpret_cast<const BYTE* const*>(peb + kGdiTableOffsetInPeb);
+    for (size_t i = 0; i < kGdiEntryCount; ++i)
+    {
+        if (table[i * kGdiEntrySize + kGdiEntryTypeOffset] != 0)
+            visit(table + i * kGdiEntrySize, i);
+    }
+}
+
 } // namespace
 
 int GdiObjectCount()
@@ -44,14 +61,22 @@ int GdiObjectCount()
     if (!RunsUnderWine())
         return static_cast<int>(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS));
 
-    PROCESS_BASIC_INFORMATION process{};
-    NtQueryInformationProcess(GetCurrentProcess(), ProcessBasicInformation, &process, sizeof process, nullptr);
-    const auto* peb = reinterpret_cast<const BYTE*>(process.PebBaseAddress);
-    const BYTE* table = *reinterpret_cast<const BYTE* const*>(peb + kGdiTableOffsetInPeb);
     int count = 0;
-    for (size_t i = 0; i < kGdiEntryCount; ++i)
-        count += table[i * kGdiEntrySize + kGdiEntryTypeOffset] != 0;
+    ForEachGdiEntry([&count](const BYTE*, size_t) { ++count; });
     return count;
+}
+
+std::map<int, int> GdiObjectsByKind()
+{
+    std::map<int, int> kinds;
+    if (!RunsUnderWine())
+        return kinds;
+    ForEachGdiEntry([&kinds](const BYTE* entry, size_t index) {
+        const auto unique = *reinterpret_cast<const USHORT*>(entry + kGdiEntryUniqueOffset);
+        const auto handle = reinterpret_cast<HGDIOBJ>(index | (size_t{unique} << kGdiHandleUniqueShift));
+        ++kinds[static_cast<int>(GetObjectType(handle))];
+    });
+    return kinds;
 }
 
 int WindowCount()

@@ -2,12 +2,17 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 
 namespace test
 {
 
 /// Live pens, brushes, fonts, bitmaps, regions and DCs. (GetGuiResources always answers 0 under Wine.)
 int GdiObjectCount();
+
+/// The live GDI objects by their GetObjectType kind (OBJ_BITMAP, OBJ_FONT, ...; 0 for those of Wine's own kinds), to
+/// tell which kind a leak is of. Empty but under Wine.
+std::map<int, int> GdiObjectsByKind();
 
 /// This thread's windows: top-level, child and message-only.
 int WindowCount();
