@@ -19,6 +19,8 @@ constexpr char kHeader[] = "header\r\nheader\r\n";
 /// The worker's message, and its outcome of a list that was compared.
 constexpr UINT kCheckDone = WM_USER + 12288;
 constexpr WPARAM kCompared = 1;
+/// The number that the dialog's first run carries in its notice.
+constexpr LPARAM kFirstRun = 1;
 
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -88,13 +90,18 @@ TEST_F(FileCheckBench, ShowResults)
         ASSERT_EQ(std::ssize(rows), kFiles);
         yardstick.InsertColumn(0, "path", LVCFMT_CENTER, 200);
         yardstick.InsertColumn(1, "result", LVCFMT_CENTER, 60);
-        // The worker's notification once more: the same 2,000 results are shown again, without the download.
+        // The first run's notice once more: the same 2,000 results are shown again, without the download, in a list
+        // that has been emptied outside the clock.
+        const HWND results = FindById(dialog, IDC_CF_LIST);
         const auto show = [dialog] {
-            SendMessageA(dialog, kCheckDone, kCompared, 0);
+            SendMessageA(dialog, kCheckDone, kCompared, kFirstRun);
             Pump();
         };
+        const auto empty = [results] { ListView_DeleteAllItems(results); };
         bench::Compare(
-            "show 2,000 results of a file check / fill the list", 2.0, show, [&] { Fill(yardstick, rows); }, kRounds);
+            "show 2,000 results of a file check / fill the list", 2.0, bench::Work(show, empty),
+            [&] { Fill(yardstick, rows); }, kRounds);
+        EXPECT_EQ(std::ssize(RowsOf(results)), kFiles);
     });
 }
 
