@@ -256,7 +256,9 @@ TEST_F(Sturdiness, TheLibraryLoadsWorksAndUnloadsFiftyTimesInOneProcess)
             Load();
         monkey.Tour();
         Unload();
-        ASSERT_EQ(GetModuleHandleA("QvnRun.dll"), nullptr) << "The library stayed loaded, in round " << i;
+        // A file check that was closed while its server was slow holds the library until its call returns.
+        ASSERT_TRUE(test::PumpUntil([] { return GetModuleHandleA("QvnRun.dll") == nullptr; }))
+            << "The library stayed loaded, in round " << i;
         if (i == 1)
         {
             first = Measure();
