@@ -617,13 +617,18 @@ void Monkey::CreateUnit2()
     test::Pump();
 }
 
+Monkey::Panes::iterator Monkey::RandomPane()
+{
+    auto chosen = m_panes.begin();
+    std::advance(chosen, m_dice.Below(static_cast<int>(m_panes.size())));
+    return chosen;
+}
+
 void Monkey::DestroyUnit()
 {
     if (m_panes.empty())
         return;
-    auto chosen = m_panes.begin();
-    std::advance(chosen, m_dice.Below(static_cast<int>(m_panes.size())));
-    m_panes.erase(chosen);
+    m_panes.erase(RandomPane());
     test::Pump();
 }
 
@@ -631,9 +636,7 @@ void Monkey::SendUnitMessage()
 {
     if (m_panes.empty())
         return;
-    auto chosen = m_panes.begin();
-    std::advance(chosen, m_dice.Below(static_cast<int>(m_panes.size())));
-    const HWND pane = **chosen;
+    const HWND pane = **RandomPane();
     if (!pane)
         return;
     auto& dll = *m_terminal.dll;

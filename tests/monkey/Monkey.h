@@ -58,6 +58,8 @@ public:
     int OpenToolWindows() const;
 
 private:
+    using Panes = std::list<std::unique_ptr<test::TestWindow>>;
+
     using Action = void (Monkey::*)();
 
     void Do(const char* name, Action action);
@@ -95,6 +97,9 @@ private:
     std::string RandomInfoFile();
     int ShowGN(ShowGNType type, void* data, int length, int kind, bool withOut);
 
+    /// One of the panes, which must not be none.
+    Panes::iterator RandomPane();
+
     // Answers for the modal functions.
     int AnswerMessageBox(const std::string& text, UINT type);
     UINT AnswerMenu(HMENU menu, HWND owner);
@@ -107,7 +112,7 @@ private:
     Dice m_dice;
     std::uint64_t m_seed;
     HostileHost m_hostile;
-    std::list<std::unique_ptr<test::TestWindow>> m_panes;
+    Panes m_panes;
     std::vector<int> m_tips;
     std::set<int> m_popupSlots;
     std::vector<std::string> m_infoFiles;

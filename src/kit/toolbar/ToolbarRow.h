@@ -8,6 +8,9 @@ class ToolbarRow
 public:
     static constexpr int kHeight = 22;
     static constexpr int kMargin = 5;
+    /// Widths of the help button: the usual one, and the one of the futures curves.
+    static constexpr int kHelpWidth = 40;
+    static constexpr int kWideHelpWidth = 50;
 
     ToolbarRow(const CUnitWnd& unit, int top) : m_unit(unit), m_last(0, top, 0, top + unit.Scale(kHeight)) {}
 
@@ -20,7 +23,7 @@ public:
     }
 
     /// The place of the help button in a unit of this width, a margin from its right edge.
-    CRect HelpButton(int width, int buttonWidth = 40) const
+    CRect HelpButton(int width, int buttonWidth = kHelpWidth) const
     {
         return {width - m_unit.Scale(kMargin + buttonWidth), m_last.top, width - m_unit.Scale(kMargin), m_last.bottom};
     }

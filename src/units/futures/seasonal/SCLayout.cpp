@@ -48,7 +48,7 @@ void SCLayout::PlaceToolbar(const CUnitWnd& unit)
     instruments[0] = first.Next(10, 160);
     sign = first.Next(0, 20);
     instruments[1] = first.Next(0, 150);
-    help = first.HelpButton(canvas.right, 50);
+    help = first.HelpButton(canvas.right, ToolbarRow::kWideHelpWidth);
 
     ToolbarRow second(unit, unit.Scale(kSecondRowTop));
     yearsLabel = second.Next(5, 45);

@@ -17,7 +17,7 @@ PCLayout::PCLayout(const CUnitWnd& unit, const CRect& whole) : client(whole)
     custom = row.NextInPixels(s(10), s(25) + s(50));
     setDates = row.Next(5, 65);
     exportData = row.Next(10, 70);
-    help = row.HelpButton(client.right, 50);
+    help = row.HelpButton(client.right, ToolbarRow::kWideHelpWidth);
 
     chart = {client.left, title.bottom + s(1), client.right, client.bottom};
     legend = {margin, title.bottom + margin, client.right, title.bottom + margin + rowHeight};
