@@ -71,6 +71,54 @@ std::vector<HWND> VisibleTopLevels(HWND except)
     return windows;
 }
 
+/// For a stuck run, from another thread: the GUI thread's top-level windows, and whether that thread still answers.
+/// Nothing here waits on the GUI thread for long.
+std::string StateOfTheScreen(HWND frame)
+{
+    DWORD_PTR ignored = 0;
+    const bool answers = SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &ignored) != 0;
+    std::string state = answers ? "The GUI thread answers messages.\n" : "The GUI thread does not answer messages.\n";
+    std::vector<HWND> windows;
+    EnumThreadWindows(
+        GetWindowThreadProcessId(frame, nullptr),
+        [](HWND window, LPARAM found) {
+            reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    for (const HWND window : windows)
+    {
+        wchar_t title[64] = L"";
+        InternalGetWindowText(window, title, static_cast<int>(std::size(title)));
+        const HWND owner = GetWindow(window, GW_OWNER);
+        char line[256];
+        std::snprintf(line, sizeof line, "  %p %s \"%ls\"%s%s, owner %p%s\n", static_cast<void*>(window),
+                      test::ClassOf(window).c_str(), title, IsWindowVisible(window) ? "" : " (hidden)",
+                      IsWindowEnabled(window) ? "" : " (disabled)", static_cast<void*>(owner),
+                      owner && !IsWindowEnabled(owner) ? " (disabled)" : "");
+        state += line;
+        // A window that stays invalid fills the queue with WM_PAINT, and a modal dialog is shown only once it is empty.
+        std::vector<HWND> family = {window};
+        EnumChildWindows(
+            window,
+            [](HWND child, LPARAM found) {
+                reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&family));
+        for (const HWND member : family)
+        {
+            if (IsWindowVisible(member) && GetUpdateRect(member, nullptr, FALSE))
+            {
+                std::snprintf(line, sizeof line, "    %p %s needs painting\n", static_cast<void*>(member),
+                              test::ClassOf(member).c_str());
+                state += line;
+            }
+        }
+    }
+    return state;
+}
+
 POINT ClampToClient(HWND window, POINT point)
 {
     const RECT client = test::ClientRectOf(window);
@@ -217,8 +265,9 @@ struct Monkey::Watchdog
             }
             if (std::chrono::steady_clock::now() - since < kStallLimit)
                 continue;
-            std::fprintf(stderr, "The monkey is stuck (seed %llu), after:\n%s\n",
-                         static_cast<unsigned long long>(monkey.m_seed), monkey.LastActions().c_str());
+            std::fprintf(stderr, "The monkey is stuck (seed %llu), after:\n%s\n%s",
+                         static_cast<unsigned long long>(monkey.m_seed), monkey.LastActions().c_str(),
+                         StateOfTheScreen(monkey.m_terminal.frame.Handle()).c_str());
             std::fflush(stderr);
             TerminateProcess(GetCurrentProcess(), test::kFaultExitCode);
         }
@@ -287,6 +336,9 @@ void Monkey::Do(const char* name, Action action)
     RememberModeless();
     Note(name);
     (this->*action)();
+    const std::string flood = test::PumpAndNameAFlood();
+    if (!flood.empty())
+        ADD_FAILURE() << "A window keeps the queue filled: " << flood;
 }
 
 void Monkey::Run(int actions)

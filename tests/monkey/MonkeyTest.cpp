@@ -12,6 +12,7 @@
 
 #include "support/Leaks.h"
 #include "support/Pump.h"
+#include "support/WindowSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,7 @@ struct Levels
     int windows;
     std::size_t heapBytes;
     std::map<int, int> gdiKinds;
+    std::map<std::string, int> windowClasses;
 };
 
 std::ostream& operator<<(std::ostream& out, const Levels& levels)
@@ -191,9 +193,33 @@ protected:
         Levels levels{};
         levels.gdiObjects = test::GdiObjectCount();
         levels.gdiKinds = test::GdiObjectsByKind();
+        levels.windowClasses = test::WindowsByClass();
         levels.windows = test::WindowCount();
         levels.heapBytes = test::HeapBytesInUse();
         return levels;
+    }
+
+    static std::string MoreWindows(const Levels& before, const Levels& after)
+    {
+        std::string more;
+        for (const auto& [name, count] : after.windowClasses)
+        {
+            const auto earlier = before.windowClasses.find(name);
+            const int added = count - (earlier == before.windowClasses.end() ? 0 : earlier->second);
+            if (added > 0)
+                more += " " + name + " +" + std::to_string(added);
+        }
+        for (const HWND window : test::TopLevelWindows())
+        {
+            std::vector<HWND> family = test::Descendants(window);
+            family.push_back(window);
+            for (const HWND member : family)
+            {
+                if (more.find(" " + test::ClassOf(member) + " +") != std::string::npos)
+                    more += "\n  " + test::Lineage(member);
+            }
+        }
+        return more;
     }
 
     /// The heap only once the library is unloaded: while it is loaded, it may keep what it has read. `calendarFonts`
@@ -202,7 +228,8 @@ protected:
                                   bool heapToo = true)
     {
         EXPECT_LE(after.gdiObjects, before.gdiObjects + calendarFonts + kGdiSlack) << when;
-        EXPECT_LE(after.windows, before.windows) << when;
+        EXPECT_LE(after.windows, before.windows)
+            << when << ", windows of these classes more: " << MoreWindows(before, after);
         if (heapToo)
         {
             EXPECT_LE(after.heapBytes, before.heapBytes + kHeapSlack) << when;

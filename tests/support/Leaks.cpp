@@ -79,14 +79,29 @@ std::map<int, int> GdiObjectsByKind()
     return kinds;
 }
 
+std::map<std::string, int> WindowsByClass()
+{
+    std::map<std::string, int> classes;
+    for (const HWND window : TopLevelWindows())
+    {
+        ++classes[ClassOf(window)];
+        for (const HWND child : Descendants(window))
+            ++classes[ClassOf(child)];
+    }
+    for (HWND window = nullptr; (window = FindWindowExA(HWND_MESSAGE, window, nullptr, nullptr));)
+    {
+        if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
+            ++classes[ClassOf(window)];
+    }
+    return classes;
+}
+
 int WindowCount()
 {
-    size_t count = 0;
-    for (const HWND window : TopLevelWindows())
-        count += 1 + Descendants(window).size();
-    for (HWND window = nullptr; (window = FindWindowExA(HWND_MESSAGE, window, nullptr, nullptr));)
-        count += GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
-    return static_cast<int>(count);
+    int count = 0;
+    for (const auto& [name, windows] : WindowsByClass())
+        count += windows;
+    return count;
 }
 
 size_t HeapBytesInUse()

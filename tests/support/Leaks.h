@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <map>
+#include <string>
 
 namespace test
 {
@@ -16,6 +17,9 @@ std::map<int, int> GdiObjectsByKind();
 
 /// This thread's windows: top-level, child and message-only.
 int WindowCount();
+
+/// The same windows by their class, to tell which a leak is of.
+std::map<std::string, int> WindowsByClass();
 
 /// The bytes allocated from all heaps, which `new` and `malloc` of every module use.
 std::size_t HeapBytesInUse();

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 
 namespace test
 {
@@ -13,6 +14,11 @@ inline constexpr std::chrono::milliseconds kPatience{15000};
 
 /// Dispatches all that is waiting, paints included.
 void Pump();
+
+/// As Pump, and says which window keeps the queue filled when it never empties: one that stays invalid, or that posts
+/// itself a message for each that it handles, keeps a processor busy and holds up every modal dialog, which shows
+/// itself only once its queue has been empty. Empty when the queue emptied.
+std::string PumpAndNameAFlood();
 
 /// Pumps until the condition holds. False when the time ran out: `ASSERT_TRUE(PumpUntil(...))`.
 [[nodiscard]] bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = kPatience);

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace test
 {
@@ -162,6 +163,27 @@ std::vector<std::vector<std::string>> RowsOf(HWND listView)
             rows[row].push_back(CellOf(listView, static_cast<int>(row), column));
     }
     return rows;
+}
+
+std::string Lineage(HWND window)
+{
+    std::string lineage;
+    for (HWND at = window; at; at = GetAncestor(at, GA_PARENT) == GetDesktopWindow() ? nullptr : GetParent(at))
+    {
+        if (!lineage.empty())
+            lineage += " in ";
+        char text[48] = "";
+        GetWindowTextA(at, text, sizeof text);
+        const RECT outline = RectIn(at, nullptr);
+        char line[160];
+        std::snprintf(line, sizeof line, "%s #%d%s%s%s%s %ldx%ld", ClassOf(at).c_str(), GetDlgCtrlID(at),
+                      *text ? " \"" : "", text, *text ? "\"" : "", IsWindowVisible(at) ? "" : " hidden",
+                      outline.right - outline.left, outline.bottom - outline.top);
+        lineage += line;
+        if (const HWND owner = GetWindow(at, GW_OWNER))
+            lineage += ", owned by " + ClassOf(owner);
+    }
+    return lineage;
 }
 
 } // namespace test

@@ -35,6 +35,10 @@ HWND ChildAt(HWND parent, POINT point);
 std::string TextOf(HWND window);
 std::string ClassOf(HWND window);
 
+/// A window, its id, title, visibility and size, and its parents up to the top, each with its owner, for a failure to
+/// name it by: `Edit #1001 hidden 0x0 in SysTreeView32 #2 180x300 in #32770 #0 "Notes" 600x400`.
+std::string Lineage(HWND window);
+
 RECT ClientRectOf(HWND window);
 
 /// A window's outline in the client coordinates of another, or on the screen when that is null.
