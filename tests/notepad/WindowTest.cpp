@@ -61,6 +61,39 @@ TEST_F(NoteWindow, AnUntitledNoteHoldsEveryExitAndOutlivesTheTeardown)
     EXPECT_EQ(Stored(), Sample());
 }
 
+TEST_F(NoteWindow, AskingForATitleInAHiddenWindowNeverLeavesASecondEditorOpen)
+{
+    // There the focus cannot move, and the list would give up an open editor but leave it, with nothing behind it; such
+    // an editor stays invalid and fills the queue with paint messages, which holds up every modal dialog.
+    Seed();
+    Open();
+    ClickRow(Titles(), 2);
+    CancelNaming();
+    Type("draft");
+    const std::pair<const char*, int> hidings[] = {{"minimised", SW_MINIMIZE}, {"hidden", SW_HIDE}};
+    const std::function<void()> exits[] = {[&] { Close(); }, [&] { ClickRow(Titles(), 0); }};
+    for (const auto& [name, command] : hidings)
+    {
+        SCOPED_TRACE(name);
+        ExpectMessageBox(kNoTitle);
+        Close();
+        ShowWindow(notepad, command);
+        for (const auto& leave : exits)
+        {
+            ExpectMessageBox(kNoTitle);
+            leave();
+            EXPECT_LE(FindAllByClass(Titles(), "Edit").size(), 1u);
+        }
+        ShowWindow(notepad, SW_RESTORE);
+        ShowWindow(notepad, SW_SHOW);
+        CancelNaming();
+        EXPECT_TRUE(FindAllByClass(Titles(), "Edit").empty());
+        EXPECT_EQ(PumpAndNameAFlood(), "");
+        EXPECT_EQ(SelectedRow(Titles()), 2);
+        EXPECT_EQ(Text(), "draft");
+    }
+}
+
 TEST_F(NoteWindow, EachPartitionKeepsItsRowAndColour)
 {
     Seed();
@@ -255,6 +288,12 @@ TEST_F(NoteWindow, SearchFindsWholeCharactersAndAHitOpensItsNote)
     ClickRow(results, 0);
     EXPECT_THAT(Rows(Titles()), ElementsAre("丙", ".丁", "空标题"));
     EXPECT_EQ(Text(), "fourth 计划");
+
+    // A closed result window goes.
+    const HWND window = GetParent(results);
+    SendCommand(window, IDCANCEL);
+    Pump();
+    EXPECT_FALSE(IsWindow(window));
 }
 
 TEST_F(NoteWindow, OpeningAndClosingLeaksNothing)

@@ -51,6 +51,18 @@ BOOL FindDlg::OnInitDialog()
     return TRUE;
 }
 
+void FindDlg::OnOK()
+{
+    CDialog::OnOK();
+    m_notepad.ResultClosed();
+}
+
+void FindDlg::OnCancel()
+{
+    CDialog::OnCancel();
+    m_notepad.ResultClosed();
+}
+
 void FindDlg::OnResultClick(NMHDR*, LRESULT*)
 {
     if (const int row = m_resultList.GetFirstSelectedRow(); row >= 0)

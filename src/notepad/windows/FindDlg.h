@@ -16,6 +16,8 @@ protected:
     const MessageMap& GetMessageMap() const override;
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
 
 private:
     void OnResultClick(NMHDR*, LRESULT*);

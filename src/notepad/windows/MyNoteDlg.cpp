@@ -26,6 +26,7 @@ const MessageMap& CMyNoteDlg::GetMessageMap() const
         on::Timer<&CMyNoteDlg::OnTimer>(),
         on::Message<&CMyNoteDlg::OnPartitionChanged>(WM_NOTE_PARTSWITCH),
         on::Message<&CMyNoteDlg::OnNameAgain>(kNameAgainMessage),
+        on::Message<&CMyNoteDlg::OnResultClosed>(kResultClosedMessage),
         on::Notify<&CMyNoteDlg::OnTitleClick>(NM_CLICK, IDC_NOTE_TITLES),
         on::Notify<&CMyNoteDlg::OnTitleDblClick>(NM_DBLCLK, IDC_NOTE_TITLES),
         on::Notify<&CMyNoteDlg::OnTitleEdit>(LVN_BEGINLABELEDITA, IDC_NOTE_TITLES),
@@ -149,11 +150,16 @@ void CMyNoteDlg::OnSearch()
         return;
     }
 
-    // Nothing shows a closed result window again.
-    std::erase_if(m_resultWindows, [](const auto& window) { return !window->IsWindowVisible(); });
     FindDlg& results = *m_resultWindows.emplace_back(MakeWindow<FindDlg>(*this, text, std::move(hits)));
     if (results.Create(IDD_NOTE_FIND, this))
         results.ShowWindow(SW_SHOW);
+}
+
+LRESULT CMyNoteDlg::OnResultClosed(WPARAM, LPARAM)
+{
+    // Nothing shows a closed result window again.
+    std::erase_if(m_resultWindows, [](const auto& window) { return !window->IsWindowVisible(); });
+    return 0;
 }
 
 void CMyNoteDlg::OpenHit(const SearchHit& hit, const CString& searchText)

@@ -34,6 +34,8 @@ public:
     /// Makes the tabs and lists show the notebook's state, then tells the user what has gone wrong, if anything has.
     void FollowNotebook();
     void OpenHit(const SearchHit& hit, const CString& searchText);
+    /// From a result window that has been closed: the notepad lets it go, after that window's own message.
+    void ResultClosed() { PostMessage(kResultClosedMessage); }
 
     BOOL PreTranslateMessage(MSG* message) override;
 
@@ -100,6 +102,8 @@ private:
 
     /// Posted after a refused title: a label cannot be edited from within the end of the last edit.
     static constexpr UINT kNameAgainMessage = WM_APP + 1;
+    static constexpr UINT kResultClosedMessage = WM_APP + 2;
+    LRESULT OnResultClosed(WPARAM, LPARAM);
 
     CMyRichEdit m_hiddenEditor;
     CMyRichEdit m_body;

@@ -49,6 +49,15 @@ void CMyNoteDlg::StartNaming()
 {
     if (!m_hWnd || !IsWindowEnabled())
         return;
+    FinishNaming();
+    if (!m_hWnd)
+        return;
+    // An editor that could not be ended stays the one: the list would forget it, and leave it open for good.
+    if (const HWND editor = ListView_GetEditControl(m_titleList))
+    {
+        ::SetFocus(editor);
+        return;
+    }
     m_titleList.SetFocus();
     m_titleList.SelectRow(m_notebook.Row());
     m_titleList.SendMessage(LVM_EDITLABELA, m_notebook.Row());
@@ -57,7 +66,13 @@ void CMyNoteDlg::StartNaming()
 /// The tabs do not take the focus, so a title may still be open for editing when one is clicked.
 void CMyNoteDlg::FinishNaming()
 {
-    if (m_titleList.SendMessage(LVM_GETEDITCONTROL))
+    const HWND editor = ListView_GetEditControl(m_titleList);
+    if (!editor)
+        return;
+    // Enter keeps the typed title, as the loss of the focus does; but in a minimised or hidden window the focus stays
+    // where it is, and an editor that the list has given up would be left open, with nothing behind it.
+    ::SendMessageA(editor, WM_KEYDOWN, VK_RETURN, 0);
+    if (m_hWnd)
         m_titleList.SetFocus();
 }
 
