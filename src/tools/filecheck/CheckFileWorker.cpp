@@ -11,6 +11,7 @@
 
 #include <array>
 #include <mutex>
+#include <utility>
 
 namespace
 {
@@ -55,6 +56,8 @@ struct CheckFileWorker::Run
     void Notify(CheckOutcome outcome);
     /// Afterwards the run posts nothing, and it stops at its next piece of the download or its next file.
     void GiveUp();
+    /// For the GUI thread, once the run's message has come: the maps as the thread left them are then seen whole.
+    void Settle();
 
 private:
     std::mutex m_noticeLock;
@@ -149,7 +152,12 @@ bool CheckFileWorker::TakeNotice(LPARAM run)
 {
     if (run != m_run)
         return false;
-    Wait();
+    if (m_current)
+        m_current->Settle();
+    // The thread is not waited for: it has posted its message, and the end of a thread takes the loader's lock, which
+    // any thread of the host may hold while it waits on this one.
+    if (m_thread)
+        CloseHandle(std::exchange(m_thread, nullptr));
     return true;
 }
 
@@ -161,16 +169,6 @@ const FileSums& CheckFileWorker::Expected() const
 const FileSums& CheckFileWorker::Computed() const
 {
     return m_current ? m_current->computed : kNoSums;
-}
-
-void CheckFileWorker::Wait()
-{
-    if (!m_thread)
-        return;
-    // The run has posted its message, its last action.
-    WaitForSingleObject(m_thread, INFINITE);
-    CloseHandle(m_thread);
-    m_thread = nullptr;
 }
 
 DWORD WINAPI CheckFileWorker::ThreadProc(void* argument)
@@ -191,6 +189,12 @@ void CheckFileWorker::Run::Notify(CheckOutcome outcome)
     const std::lock_guard guard(m_noticeLock);
     if (!m_givenUp)
         PostMessageA(notifyWindow, notifyMessage, static_cast<WPARAM>(outcome), number);
+}
+
+void CheckFileWorker::Run::Settle()
+{
+    // The message was posted under the lock, after the last change to the maps.
+    const std::lock_guard guard(m_noticeLock);
 }
 
 void CheckFileWorker::Run::GiveUp()

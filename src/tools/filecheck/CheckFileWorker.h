@@ -19,8 +19,8 @@ enum class CheckOutcome : WPARAM
 ///
 /// A run's thread works on a copy of the texts and on maps of its own, which it shares with the worker; it holds the
 /// library loaded while it runs. The GUI thread reads the maps only after the run's message, which the thread posts
-/// as its last action. `Stop` does not wait for a server: a run that is given up posts nothing, and a thread that the
-/// network still holds ends by itself when its call returns.
+/// after its last change to them; it never waits for the thread to end. `Stop` does not wait for a server: a run that
+/// is given up posts nothing, and a thread that the network still holds ends by itself when its call returns.
 class CheckFileWorker
 {
 public:
@@ -43,7 +43,7 @@ public:
 
     /// The number of the last run started, which its notice carries in lParam.
     LPARAM CurrentRun() const { return m_run; }
-    /// True for the notice of the last run, once its thread has ended. The notice of an earlier run may still be
+    /// True for the notice of the last run, whose maps may then be read. The notice of an earlier run may still be
     /// queued after another has started, and must not be read while that one fills the maps.
     bool TakeNotice(LPARAM run);
 
@@ -58,7 +58,6 @@ private:
     struct Run;
     /// Takes a heap copy of a shared pointer to its run, and deletes it.
     static DWORD WINAPI ThreadProc(void* run);
-    void Wait();
 
     HWND m_notifyWindow = nullptr;
     UINT m_notifyMessage = 0;
