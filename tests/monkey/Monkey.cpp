@@ -435,7 +435,15 @@ void Monkey::Tour()
     m_terminal.dll->QVN_TipShow(m_tips.back(), 1);
     test::PumpFor(std::chrono::milliseconds(200));
     for (const HWND window : VisibleTopLevels(m_terminal.frame))
+    {
+        // A tool bar makes its tooltip window the first time that the pointer moves over it, and keeps it.
+        for (const HWND bar : test::FindAllByClass(window, TOOLBARCLASSNAMEA))
+            SendMessageA(bar, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+        // The system draws a window's own menu with pens, brushes, fonts and bitmaps that it makes the first time and
+        // keeps; a right click on a caption opens it. The dialog timer ends it.
+        SendMessageA(window, WM_SYSCOMMAND, SC_KEYMENU, ' ');
         PlayInWindow(window);
+    }
     CloseEverything();
     m_quickDialogs = false;
 }
@@ -1067,6 +1075,13 @@ void Monkey::DriveDialogs()
 {
     std::erase_if(m_closeTries, [](const auto& entry) { return !IsWindowVisible(entry.first); });
     std::vector<HWND> windows = VisibleTopLevels(m_terminal.frame);
+    // A menu that the system itself tracks, as that of a window's caption, is not one that the library asks for.
+    if (std::ranges::any_of(windows, [](HWND window) { return test::ClassOf(window) == "#32768"; }))
+    {
+        Note("  end a menu");
+        EndMenu();
+        return;
+    }
     const auto front = std::ranges::find_if(windows, [&](HWND window) {
         return IsModal(window) && IsWindowEnabled(window) && !m_modeless.contains(window) &&
                std::ranges::find(m_drivenDialogs, window) == m_drivenDialogs.end();
@@ -1078,9 +1093,13 @@ void Monkey::DriveDialogs()
     {
         m_drivenDialogs.push_back(dialog);
         Note("  dialog " + Describe(dialog));
-        for (int i = m_quickDialogs ? 0 : m_dice.Between(0, 12);
-             i > 0 && IsWindowVisible(dialog) && IsWindowEnabled(dialog); --i)
-            PlayInWindow(dialog);
+        {
+            // A run of the screener may take a while; the dialog is being played with, not forgotten.
+            const test::DialogInHand inHand(dialog);
+            for (int i = m_quickDialogs ? 0 : m_dice.Between(0, 12);
+                 i > 0 && IsWindowVisible(dialog) && IsWindowEnabled(dialog); --i)
+                PlayInWindow(dialog);
+        }
         std::erase(m_drivenDialogs, dialog);
         if (!IsWindow(dialog) || !IsWindowEnabled(dialog))
             return;

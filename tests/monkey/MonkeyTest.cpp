@@ -35,6 +35,9 @@ constexpr int kLoadCount = 50;
 /// Above the level, besides the fonts of the month calendars: some runs meet a cursor that the system loads at its
 /// first use and keeps, one colour, one mask and one alpha bitmap, once in the process.
 constexpr int kGdiSlack = 3;
+/// A rich edit control keeps the fonts of the last formats that it has drawn, up to ten, for as long as it lives; the
+/// notepad's live on in its hidden window while the library is loaded.
+constexpr int kRichEditFontCache = 10;
 /// What stays on the heap once the library is unloaded is not the library's: some hundred bytes a load that the static
 /// C++ runtime keeps for its threads' keys and locks, the tables that the test's host has answered with, and Wine's
 /// copies of the last few settings files read, which a spoilt file makes long.
@@ -227,7 +230,11 @@ protected:
     static void ExpectBackToLevel(const Levels& before, const Levels& after, const char* when, int calendarFonts,
                                   bool heapToo = true)
     {
-        EXPECT_LE(after.gdiObjects, before.gdiObjects + calendarFonts + kGdiSlack) << when;
+        int richEdits = 0;
+        for (const auto& [name, count] : after.windowClasses)
+            richEdits += _strnicmp(name.c_str(), "RichEdit", 8) == 0 ? count : 0;
+        EXPECT_LE(after.gdiObjects, before.gdiObjects + calendarFonts + kGdiSlack + richEdits * kRichEditFontCache)
+            << when;
         EXPECT_LE(after.windows, before.windows)
             << when << ", windows of these classes more: " << MoreWindows(before, after);
         if (heapToo)

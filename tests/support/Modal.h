@@ -77,6 +77,17 @@ void ExpectShellOpen(const std::string& target);
 /// message loop, and must close it or have it close soon.
 void ExpectDialog(const std::string& titlePart, std::function<void(HWND)> user);
 
+/// For a driver of its own, such as the monkey: while this lives, the dialog counts as one that a lambda works on, and
+/// is not cancelled for being left open.
+class DialogInHand
+{
+public:
+    explicit DialogInHand(HWND dialog);
+    ~DialogInHand();
+    DialogInHand(const DialogInHand&) = delete;
+    DialogInHand& operator=(const DialogInHand&) = delete;
+};
+
 /// For the test program's main().
 void InterceptModalFunctions();
 void VerifyModalExpectations();

@@ -121,6 +121,16 @@ void WatchDialogs()
     g_timer = SetTimer(nullptr, g_timer, g_expected.empty() ? kIdleMilliseconds : kEagerMilliseconds, OnTimer);
 }
 
+DialogInHand::DialogInHand(HWND dialog)
+{
+    g_driven.push_back(dialog);
+}
+
+DialogInHand::~DialogInHand()
+{
+    g_driven.pop_back();
+}
+
 HWND DrivenModalDialog()
 {
     return !g_driven.empty() && IsModal(g_driven.back()) ? g_driven.back() : nullptr;

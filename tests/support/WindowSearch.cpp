@@ -181,7 +181,10 @@ std::string Lineage(HWND window)
                       outline.right - outline.left, outline.bottom - outline.top);
         lineage += line;
         if (const HWND owner = GetWindow(at, GW_OWNER))
-            lineage += ", owned by " + ClassOf(owner);
+        {
+            GetWindowTextA(owner, text, sizeof text);
+            lineage += ", owned by " + ClassOf(owner) + (*text ? " \"" + std::string(text) + "\"" : "");
+        }
     }
     return lineage;
 }
