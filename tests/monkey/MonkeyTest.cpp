@@ -9,6 +9,7 @@
 /// QVN_MONKEY_TRACE=1 prints each action as it is done, to find the last one before a crash, and
 /// QVN_MONKEY_ONLY="scale,create a unit" lets the monkey do only the actions named, to find which a fault needs.
 #include "Monkey.h"
+#include "Garbage.h"
 
 #include "support/Leaks.h"
 #include "support/Pump.h"
@@ -20,9 +21,11 @@
 
 #include <uxtheme.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <map>
 
 namespace
@@ -39,8 +42,8 @@ constexpr int kGdiSlack = 3;
 /// notepad's live on in its hidden window while the library is loaded.
 constexpr int kRichEditFontCache = 10;
 /// What stays on the heap once the library is unloaded is not the library's: some hundred bytes a load that the static
-/// C++ runtime keeps for its threads' keys and locks, the tables that the test's host has answered with, and Wine's
-/// copies of the last few settings files read, which a spoilt file makes long.
+/// C++ runtime keeps for its threads' keys and locks, the tables that the test's host has answered with, and what Wine
+/// keeps of the files, fonts and windows that the run has met.
 constexpr std::size_t kHeapSlack = 3 * 1024 * 1024;
 
 /// The theme engine loads each image of the visual style the first time that a part needs it, at the size drawn, and
@@ -189,6 +192,12 @@ protected:
     {
         test::PumpFor(std::chrono::milliseconds(100));
         host.services.GetMarket().ForgetSampleBars();
+        // Wine keeps the settings files last read, parsed, until they are flushed; the spoilt ones are long.
+        std::vector<std::string> files = monkey::FilesBelow(folders.home);
+        std::ranges::copy(monkey::FilesBelow(temp / "monkey\\"), std::back_inserter(files));
+        files.push_back(folders.hostIni);
+        for (const std::string& file : files)
+            WritePrivateProfileStringA(nullptr, nullptr, nullptr, file.c_str());
         host.dataLog = {};
         host.commandLog = {};
         host.serviceLog = {};
