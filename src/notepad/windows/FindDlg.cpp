@@ -54,13 +54,13 @@ BOOL FindDlg::OnInitDialog()
 void FindDlg::OnOK()
 {
     CDialog::OnOK();
-    m_notepad.ResultClosed();
+    m_notepad.ResultClosed(m_hWnd);
 }
 
 void FindDlg::OnCancel()
 {
     CDialog::OnCancel();
-    m_notepad.ResultClosed();
+    m_notepad.ResultClosed(m_hWnd);
 }
 
 void FindDlg::OnResultClick(NMHDR*, LRESULT*)

@@ -155,10 +155,12 @@ void CMyNoteDlg::OnSearch()
         results.ShowWindow(SW_SHOW);
 }
 
-LRESULT CMyNoteDlg::OnResultClosed(WPARAM, LPARAM)
+LRESULT CMyNoteDlg::OnResultClosed(WPARAM, LPARAM closed)
 {
-    // Nothing shows a closed result window again.
-    std::erase_if(m_resultWindows, [](const auto& window) { return !window->IsWindowVisible(); });
+    // Nothing shows a closed result window again. Those of a minimised notepad are hidden too, and stay.
+    std::erase_if(m_resultWindows, [closed](const auto& window) {
+        return window->GetSafeHwnd() == reinterpret_cast<HWND>(closed) && !window->IsWindowVisible();
+    });
     return 0;
 }
 

@@ -35,7 +35,7 @@ public:
     void FollowNotebook();
     void OpenHit(const SearchHit& hit, const CString& searchText);
     /// From a result window that has been closed: the notepad lets it go, after that window's own message.
-    void ResultClosed() { PostMessage(kResultClosedMessage); }
+    void ResultClosed(HWND window) { PostMessage(kResultClosedMessage, 0, reinterpret_cast<LPARAM>(window)); }
 
     BOOL PreTranslateMessage(MSG* message) override;
 
