@@ -73,39 +73,36 @@ std::vector<HWND> VisibleTopLevels(HWND except)
 
 /// For a stuck run, from another thread: the GUI thread's top-level windows, and whether that thread still answers.
 /// Nothing here waits on the GUI thread for long.
+BOOL CALLBACK CollectWindow(HWND window, LPARAM found)
+{
+    reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+    return TRUE;
+}
+
 std::string StateOfTheScreen(HWND frame)
 {
     DWORD_PTR ignored = 0;
     const bool answers = SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &ignored) != 0;
     std::string state = answers ? "The GUI thread answers messages.\n" : "The GUI thread does not answer messages.\n";
     std::vector<HWND> windows;
-    EnumThreadWindows(
-        GetWindowThreadProcessId(frame, nullptr),
-        [](HWND window, LPARAM found) {
-            reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
+    EnumThreadWindows(GetWindowThreadProcessId(frame, nullptr), CollectWindow, reinterpret_cast<LPARAM>(&windows));
     for (const HWND window : windows)
     {
-        wchar_t title[64] = L"";
-        InternalGetWindowText(window, title, static_cast<int>(std::size(title)));
+        // GetWindowText would wait on the GUI thread.
+        wchar_t wide[64] = L"";
+        char title[128] = "";
+        InternalGetWindowText(window, wide, static_cast<int>(std::size(wide)));
+        WideCharToMultiByte(CP_ACP, 0, wide, -1, title, sizeof title, nullptr, nullptr);
         const HWND owner = GetWindow(window, GW_OWNER);
-        char line[256];
-        std::snprintf(line, sizeof line, "  %p %s \"%ls\"%s%s, owner %p%s\n", static_cast<void*>(window),
+        char line[320];
+        std::snprintf(line, sizeof line, "  %p %s \"%s\"%s%s, owner %p%s\n", static_cast<void*>(window),
                       test::ClassOf(window).c_str(), title, IsWindowVisible(window) ? "" : " (hidden)",
                       IsWindowEnabled(window) ? "" : " (disabled)", static_cast<void*>(owner),
                       owner && !IsWindowEnabled(owner) ? " (disabled)" : "");
         state += line;
         // A window that stays invalid fills the queue with WM_PAINT, and a modal dialog is shown only once it is empty.
         std::vector<HWND> family = {window};
-        EnumChildWindows(
-            window,
-            [](HWND child, LPARAM found) {
-                reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&family));
+        EnumChildWindows(window, CollectWindow, reinterpret_cast<LPARAM>(&family));
         for (const HWND member : family)
         {
             if (IsWindowVisible(member) && GetUpdateRect(member, nullptr, FALSE))
