@@ -11,6 +11,7 @@
 
 #include <array>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace
@@ -26,6 +27,20 @@ constexpr std::size_t kMaxListBytes = 64 << 20;
 /// How long closing waits for a run to notice that it has been given up. A run between pieces or files ends well
 /// within it; one that waits on the server is left to end by itself.
 constexpr DWORD kStopWaitMs = 200;
+
+/// The host's version, from its protected settings; none when they cannot be read.
+std::optional<CString> MainVersion()
+{
+    // The pass phrase of the protected file is the host's setting, not ours.
+    const CString passPhrase = IniSection(g_hostIniPath, "OTHER").GetString("QvnIniPassPhrase");
+    QvnIni* const ini = OpenQvnIni(g_homePath + "qvnw.daq", passPhrase);
+    if (!ini)
+        return std::nullopt;
+    std::array<char, kVersionSize> version{};
+    GetQVNProfileString("VERSION", "MAINVERSION", "", version.data(), version.size(), ini);
+    CloseQvnIni(ini);
+    return CString(version.data());
+}
 
 CString Md5Of(const CString& file)
 {
@@ -95,15 +110,10 @@ bool CheckFileWorker::Prepare()
     source.userId = IniSection(connect, "USERHOST").GetString("QSID");
     source.autoUpdate = IniSection(connect, "OTHER").GetString("WhichAutoUpInfo", "0");
 
-    // The pass phrase of the protected file is the host's setting, not ours.
-    const CString passPhrase = IniSection(g_hostIniPath, "OTHER").GetString("QvnIniPassPhrase");
-    QvnIni* const ini = OpenQvnIni(g_homePath + "qvnw.daq", passPhrase);
-    if (!ini)
+    const std::optional<CString> version = MainVersion();
+    if (!version)
         return false;
-    std::array<char, kVersionSize> version{};
-    GetQVNProfileString("VERSION", "MAINVERSION", "", version.data(), version.size(), ini);
-    CloseQvnIni(ini);
-    source.version = version.data();
+    source.version = *version;
     m_listAddress = ::ListAddress(source);
     return true;
 }
