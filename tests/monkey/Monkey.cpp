@@ -33,6 +33,8 @@ constexpr UINT kDialogTimerMilliseconds = 40;
 constexpr int kMostPanes = 10;
 constexpr int kCloseRounds = 20;
 constexpr std::chrono::seconds kStallLimit{60};
+/// How long a stuck run's report waits for the GUI thread to answer.
+constexpr UINT kAnswerMilliseconds = 2000;
 constexpr INT_PTR kShellSuccess = 33;
 
 /// What the library reads beside the host's program.
@@ -73,44 +75,22 @@ std::vector<HWND> VisibleTopLevels(HWND except)
 
 /// For a stuck run, from another thread: the GUI thread's top-level windows, and whether that thread still answers.
 /// Nothing here waits on the GUI thread for long.
-BOOL CALLBACK CollectWindow(HWND window, LPARAM found)
-{
-    reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-    return TRUE;
-}
-
 std::string StateOfTheScreen(HWND frame)
 {
     DWORD_PTR ignored = 0;
-    const bool answers = SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &ignored) != 0;
+    const bool answers =
+        SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kAnswerMilliseconds, &ignored) != 0;
     std::string state = answers ? "The GUI thread answers messages.\n" : "The GUI thread does not answer messages.\n";
-    std::vector<HWND> windows;
-    EnumThreadWindows(GetWindowThreadProcessId(frame, nullptr), CollectWindow, reinterpret_cast<LPARAM>(&windows));
-    for (const HWND window : windows)
+    for (const HWND window : test::TopLevelWindows(GetWindowThreadProcessId(frame, nullptr)))
     {
-        // GetWindowText would wait on the GUI thread.
-        wchar_t wide[64] = L"";
-        char title[128] = "";
-        InternalGetWindowText(window, wide, static_cast<int>(std::size(wide)));
-        WideCharToMultiByte(CP_ACP, 0, wide, -1, title, sizeof title, nullptr, nullptr);
-        const HWND owner = GetWindow(window, GW_OWNER);
-        char line[320];
-        std::snprintf(line, sizeof line, "  %p %s \"%s\"%s%s, owner %p%s\n", static_cast<void*>(window),
-                      test::ClassOf(window).c_str(), title, IsWindowVisible(window) ? "" : " (hidden)",
-                      IsWindowEnabled(window) ? "" : " (disabled)", static_cast<void*>(owner),
-                      owner && !IsWindowEnabled(owner) ? " (disabled)" : "");
-        state += line;
+        state += "  " + test::Lineage(window) + "\n";
         // A window that stays invalid fills the queue with WM_PAINT, and a modal dialog is shown only once it is empty.
-        std::vector<HWND> family = {window};
-        EnumChildWindows(window, CollectWindow, reinterpret_cast<LPARAM>(&family));
+        std::vector<HWND> family = test::Descendants(window);
+        family.push_back(window);
         for (const HWND member : family)
         {
             if (IsWindowVisible(member) && GetUpdateRect(member, nullptr, FALSE))
-            {
-                std::snprintf(line, sizeof line, "    %p %s needs painting\n", static_cast<void*>(member),
-                              test::ClassOf(member).c_str());
-                state += line;
-            }
+                state += "    " + test::Lineage(member) + " needs painting\n";
         }
     }
     return state;

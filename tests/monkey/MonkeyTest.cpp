@@ -27,6 +27,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <string_view>
 
 namespace
 {
@@ -239,9 +240,10 @@ protected:
     static void ExpectBackToLevel(const Levels& before, const Levels& after, const char* when, int calendarFonts,
                                   bool heapToo = true)
     {
+        constexpr std::string_view kRichEdit = "RichEdit";
         int richEdits = 0;
         for (const auto& [name, count] : after.windowClasses)
-            richEdits += _strnicmp(name.c_str(), "RichEdit", 8) == 0 ? count : 0;
+            richEdits += _strnicmp(name.c_str(), kRichEdit.data(), kRichEdit.size()) == 0 ? count : 0;
         EXPECT_LE(after.gdiObjects, before.gdiObjects + calendarFonts + kGdiSlack + richEdits * kRichEditFontCache)
             << when;
         EXPECT_LE(after.windows, before.windows)

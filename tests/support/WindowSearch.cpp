@@ -12,6 +12,7 @@ namespace
 
 constexpr int kMaxClassName = 256;
 constexpr int kMaxCellText = 1024;
+constexpr int kMaxTitle = 48;
 
 BOOL CALLBACK Collect(HWND window, LPARAM list)
 {
@@ -31,6 +32,21 @@ bool HasClass(HWND window, const char* className)
     return lstrcmpiA(ClassOf(window).c_str(), className) == 0;
 }
 
+/// Without a message to the window, unlike GetWindowText, in the system's code page.
+std::string TitleOf(HWND window)
+{
+    wchar_t wide[kMaxTitle] = L"";
+    char title[2 * kMaxTitle] = "";
+    InternalGetWindowText(window, wide, kMaxTitle);
+    WideCharToMultiByte(CP_ACP, 0, wide, -1, title, sizeof title, nullptr, nullptr);
+    return title;
+}
+
+std::string Quoted(const std::string& text)
+{
+    return text.empty() ? "" : " \"" + text + "\"";
+}
+
 std::string CellOf(HWND listView, int row, int column)
 {
     char text[kMaxCellText] = "";
@@ -41,10 +57,10 @@ std::string CellOf(HWND listView, int row, int column)
 
 } // namespace
 
-std::vector<HWND> TopLevelWindows()
+std::vector<HWND> TopLevelWindows(DWORD thread)
 {
     std::vector<HWND> windows;
-    EnumThreadWindows(GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(&windows));
+    EnumThreadWindows(thread, Collect, reinterpret_cast<LPARAM>(&windows));
     return windows;
 }
 
@@ -172,19 +188,14 @@ std::string Lineage(HWND window)
     {
         if (!lineage.empty())
             lineage += " in ";
-        char text[48] = "";
-        GetWindowTextA(at, text, sizeof text);
         const RECT outline = RectIn(at, nullptr);
-        char line[160];
-        std::snprintf(line, sizeof line, "%s #%d%s%s%s%s %ldx%ld", ClassOf(at).c_str(), GetDlgCtrlID(at),
-                      *text ? " \"" : "", text, *text ? "\"" : "", IsWindowVisible(at) ? "" : " hidden",
-                      outline.right - outline.left, outline.bottom - outline.top);
-        lineage += line;
+        char size[32];
+        std::snprintf(size, sizeof size, " %ldx%ld", outline.right - outline.left, outline.bottom - outline.top);
+        lineage += ClassOf(at) + " #" + std::to_string(GetDlgCtrlID(at)) + Quoted(TitleOf(at)) +
+                   (IsWindowVisible(at) ? "" : " hidden") + (IsWindowEnabled(at) ? "" : " disabled") + size;
         if (const HWND owner = GetWindow(at, GW_OWNER))
-        {
-            GetWindowTextA(owner, text, sizeof text);
-            lineage += ", owned by " + ClassOf(owner) + (*text ? " \"" + std::string(text) + "\"" : "");
-        }
+            lineage +=
+                ", owned by " + ClassOf(owner) + Quoted(TitleOf(owner)) + (IsWindowEnabled(owner) ? "" : " disabled");
     }
     return lineage;
 }

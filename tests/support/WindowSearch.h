@@ -12,8 +12,8 @@ namespace test
 
 inline constexpr char kDialogClass[] = "#32770";
 
-/// This thread's, hidden ones included, the topmost first.
-std::vector<HWND> TopLevelWindows();
+/// A thread's, hidden ones included, the topmost first.
+std::vector<HWND> TopLevelWindows(DWORD thread = GetCurrentThreadId());
 
 /// The visible top-level window of this thread whose title contains the text.
 HWND FindTopLevel(std::string_view titlePart);
@@ -35,8 +35,9 @@ HWND ChildAt(HWND parent, POINT point);
 std::string TextOf(HWND window);
 std::string ClassOf(HWND window);
 
-/// A window, its id, title, visibility and size, and its parents up to the top, each with its owner, for a failure to
-/// name it by: `Edit #1001 hidden 0x0 in SysTreeView32 #2 180x300 in #32770 #0 "Notes" 600x400`.
+/// A window, its id, title, state and size, and its parents up to the top, each with its owner, for a failure to name
+/// it by: `Edit #1001 hidden 0x0 in SysTreeView32 #2 180x300 in #32770 #0 "Notes" 600x400`. It sends no message, and so
+/// may be asked from another thread while the window's own is stuck.
 std::string Lineage(HWND window);
 
 RECT ClientRectOf(HWND window);
