@@ -373,9 +373,7 @@ void Monkey::Run(int actions)
 /// The scripted host logs every call, which the monkey never reads. Let go of, the log does not make the heap ragged.
 void Monkey::ForgetHostCalls()
 {
-    m_terminal.host.dataLog = {};
-    m_terminal.host.commandLog = {};
-    m_terminal.host.serviceLog = {};
+    m_terminal.host.ClearLog();
 }
 
 void Monkey::Tour()

@@ -88,35 +88,47 @@ void LoadEveryThemeImage()
     ReleaseDC(nullptr, screen);
 }
 
-bool IsMonthCalendar(HWND window)
+bool IsOfClass(HWND window, const char* wanted)
 {
     char name[32] = "";
     GetClassNameA(window, name, sizeof name);
-    return lstrcmpiA(name, MONTHCAL_CLASSA) == 0;
+    return lstrcmpiA(name, wanted) == 0;
 }
 
-/// Wine's month calendar makes a bold copy of each font that it is given, and deletes only the copy that it holds when
-/// it is destroyed: each WM_SETFONT leaves one font behind, also the one that a dialog sends to all its controls. This
-/// counts those messages on the test's thread, and measures once with a bare calendar what each of them leaves, which
-/// is none where the control deletes the copy that it replaces.
-class CalendarFonts
+/// What two of Wine's controls leave behind, counted through the messages that the test's thread delivers to them, and
+/// measured once on a bare control (none where the control is sound):
+/// - the month calendar makes a bold copy of each font that it is given, and deletes only the copy that it holds when
+///   it is destroyed: each WM_SETFONT leaves one font, also the one that a dialog sends to all its controls;
+/// - the static control allocates a block of its own, which it holds in its first window word, when it is first given
+///   a font or an image, and frees it when it is destroyed only if it shows an icon.
+class WineLeftovers
 {
 public:
-    CalendarFonts()
+    /// How many of those messages have come so far.
+    struct Mark
     {
-        s_messages = 0;
+        int calendarFonts;
+        int destroyedStatics;
+    };
+
+    WineLeftovers()
+    {
+        s_seen = {};
         m_hook = SetWindowsHookExA(WH_CALLWNDPROC, &Watch, nullptr, GetCurrentThreadId());
     }
-    ~CalendarFonts() { UnhookWindowsHookEx(m_hook); }
-    CalendarFonts(const CalendarFonts&) = delete;
-    CalendarFonts& operator=(const CalendarFonts&) = delete;
+    ~WineLeftovers() { UnhookWindowsHookEx(m_hook); }
+    WineLeftovers(const WineLeftovers&) = delete;
+    WineLeftovers& operator=(const WineLeftovers&) = delete;
 
-    static int Mark() { return s_messages; }
-    /// The fonts that the calendars have been left with since `mark`, a value of `Mark`.
-    int LeftSince(int mark) const { return (s_messages - mark) * m_leftByEach; }
+    static Mark Now() { return s_seen; }
+    int FontsSince(Mark mark) const { return (s_seen.calendarFonts - mark.calendarFonts) * m_fontsByEachCalendarFont; }
+    std::size_t HeapBytesSince(Mark mark) const
+    {
+        return static_cast<std::size_t>(s_seen.destroyedStatics - mark.destroyedStatics) * m_heapBytesByEachStatic;
+    }
 
 private:
-    static int LeftByOne()
+    static int FontsLeftByACalendarFont()
     {
         const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_DATE_CLASSES};
         InitCommonControlsEx(&classes);
@@ -128,17 +140,43 @@ private:
         return test::GdiObjectsByKind()[OBJ_FONT] - before;
     }
 
+    /// After a first one, since Wine sets up some things for the class once.
+    static std::size_t HeapBytesLeftByAStatic()
+    {
+        constexpr int kStatics = 64;
+        const auto createAndDestroy = [] {
+            const HWND label =
+                CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+            SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+            DestroyWindow(label);
+        };
+        createAndDestroy();
+        const std::size_t before = test::HeapBytesInUse();
+        for (int i = 0; i < kStatics; ++i)
+            createAndDestroy();
+        const std::size_t after = test::HeapBytesInUse();
+        return after > before ? (after - before + kStatics / 2) / kStatics : 0;
+    }
+
     static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam)
     {
         const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (code == HC_ACTION && message->message == WM_SETFONT && message->wParam && IsMonthCalendar(message->hwnd))
-            ++s_messages;
+        if (code == HC_ACTION)
+        {
+            if (message->message == WM_SETFONT && message->wParam && IsOfClass(message->hwnd, MONTHCAL_CLASSA))
+                ++s_seen.calendarFonts;
+            else if (message->message == WM_NCDESTROY && IsOfClass(message->hwnd, "Static") &&
+                     (GetWindowLongA(message->hwnd, GWL_STYLE) & SS_TYPEMASK) != SS_ICON &&
+                     GetWindowLongPtrW(message->hwnd, 0) != 0)
+                ++s_seen.destroyedStatics;
+        }
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
 
-    static inline int s_messages = 0;
+    static inline Mark s_seen{};
     HHOOK m_hook = nullptr;
-    int m_leftByEach = LeftByOne();
+    int m_fontsByEachCalendarFont = FontsLeftByACalendarFont();
+    std::size_t m_heapBytesByEachStatic = HeapBytesLeftByAStatic();
 };
 
 std::uint64_t Setting(const char* name, std::uint64_t otherwise)
@@ -199,10 +237,8 @@ protected:
         files.push_back(folders.hostIni);
         for (const std::string& file : files)
             WritePrivateProfileStringA(nullptr, nullptr, nullptr, file.c_str());
-        host.dataLog = {};
-        host.commandLog = {};
-        host.serviceLog = {};
-        frame.received = {};
+        host.ClearLog();
+        frame.received = std::vector<test::WindowMessage>();
         Levels levels{};
         levels.gdiObjects = test::GdiObjectCount();
         levels.gdiKinds = test::GdiObjectsByKind();
@@ -235,25 +271,28 @@ protected:
         return more;
     }
 
-    /// The heap only once the library is unloaded: while it is loaded, it may keep what it has read. `calendarFonts`
-    /// are those that the month calendars were left with.
-    static void ExpectBackToLevel(const Levels& before, const Levels& after, const char* when, int calendarFonts,
-                                  bool heapToo = true)
+    /// The heap only once the library is unloaded: while it is loaded, it may keep what it has read. What Wine's
+    /// controls have left behind `since` is allowed.
+    static void ExpectBackToLevel(const Levels& before, const Levels& after, const char* when,
+                                  const WineLeftovers& wine, WineLeftovers::Mark since, bool heapToo = true)
     {
         constexpr std::string_view kRichEdit = "RichEdit";
         int richEdits = 0;
         for (const auto& [name, count] : after.windowClasses)
             richEdits += _strnicmp(name.c_str(), kRichEdit.data(), kRichEdit.size()) == 0 ? count : 0;
+        const int calendarFonts = wine.FontsSince(since);
+        const std::size_t staticBytes = wine.HeapBytesSince(since);
         EXPECT_LE(after.gdiObjects, before.gdiObjects + calendarFonts + kGdiSlack + richEdits * kRichEditFontCache)
             << when;
         EXPECT_LE(after.windows, before.windows)
             << when << ", windows of these classes more: " << MoreWindows(before, after);
         if (heapToo)
         {
-            EXPECT_LE(after.heapBytes, before.heapBytes + kHeapSlack) << when;
+            EXPECT_LE(after.heapBytes, before.heapBytes + staticBytes + kHeapSlack) << when;
         }
         std::cout << when << ": before " << before << "\n"
                   << when << ": after  " << after << ", of which " << calendarFonts << " fonts of month calendars"
+                  << (heapToo ? " and " + std::to_string(staticBytes) + " heap bytes of static controls" : "")
                   << std::endl;
     }
 };
@@ -263,18 +302,18 @@ TEST_F(Sturdiness, ARandomRunLeavesNoWindowGdiObjectOrMemoryBehind)
     const std::uint64_t seed = Setting("QVN_MONKEY_SEED", kDefaultSeed);
     const int actions = static_cast<int>(Setting("QVN_MONKEY_ACTIONS", kShortRun));
     monkey::Monkey monkey(Terminal(), seed);
-    const CalendarFonts calendarFonts;
+    const WineLeftovers wine;
 
     // Every window once, so that the caches of Wine and of the library are full before the first count.
     LoadEveryThemeImage();
     monkey.Tour();
     Unload();
     const Levels unloaded = Measure();
-    const int unloadedMark = CalendarFonts::Mark();
+    const WineLeftovers::Mark unloadedMark = WineLeftovers::Now();
     Load();
     monkey.Tour();
     const Levels loaded = Measure();
-    const int loadedMark = CalendarFonts::Mark();
+    const WineLeftovers::Mark loadedMark = WineLeftovers::Now();
 
     const auto start = std::chrono::steady_clock::now();
     monkey.Run(actions);
@@ -284,17 +323,17 @@ TEST_F(Sturdiness, ARandomRunLeavesNoWindowGdiObjectOrMemoryBehind)
     // The run may have left the host away.
     host.Connect(*dll);
 
-    ExpectBackToLevel(loaded, Measure(), "with the library loaded", calendarFonts.LeftSince(loadedMark), false);
+    ExpectBackToLevel(loaded, Measure(), "with the library loaded", wine, loadedMark, false);
     Unload();
-    ExpectBackToLevel(unloaded, Measure(), "with the library unloaded", calendarFonts.LeftSince(unloadedMark));
+    ExpectBackToLevel(unloaded, Measure(), "with the library unloaded", wine, unloadedMark);
 }
 
 TEST_F(Sturdiness, TheLibraryLoadsWorksAndUnloadsFiftyTimesInOneProcess)
 {
     monkey::Monkey monkey(Terminal(), kDefaultSeed);
-    const CalendarFonts calendarFonts;
+    const WineLeftovers wine;
     std::optional<Levels> first;
-    int firstMark = 0;
+    WineLeftovers::Mark firstMark{};
     for (int i = 0; i < kLoadCount; ++i)
     {
         if (i > 0)
@@ -307,10 +346,10 @@ TEST_F(Sturdiness, TheLibraryLoadsWorksAndUnloadsFiftyTimesInOneProcess)
         if (i == 1)
         {
             first = Measure();
-            firstMark = CalendarFonts::Mark();
+            firstMark = WineLeftovers::Now();
         }
     }
-    ExpectBackToLevel(*first, Measure(), "after fifty loads", calendarFonts.LeftSince(firstMark));
+    ExpectBackToLevel(*first, Measure(), "after fifty loads", wine, firstMark);
 }
 
 } // namespace

@@ -83,9 +83,10 @@ std::vector<LoggedService> ScriptedHost::Calls(HostServiceRequest request) const
 
 void ScriptedHost::ClearLog()
 {
-    dataLog.clear();
-    commandLog.clear();
-    serviceLog.clear();
+    // Assigning `{}` would keep the storage.
+    dataLog = std::vector<LoggedData>();
+    commandLog = std::vector<LoggedCommand>();
+    serviceLog = std::vector<LoggedService>();
 }
 
 int ScriptedHost::OnData(const char* code, std::uint16_t market, HostDataRequest request, void* buffer,

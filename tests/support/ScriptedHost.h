@@ -74,6 +74,7 @@ public:
     std::vector<LoggedData> Calls(HostDataRequest request) const;
     std::vector<LoggedCommand> Calls(HostCommand command) const;
     std::vector<LoggedService> Calls(HostServiceRequest request) const;
+    /// Also lets go of the log's storage.
     void ClearLog();
 
     /// Its features have written no files: call `services.Start()`, or `services.Get<TheFeature>().Start()`.
