@@ -88,7 +88,11 @@ void CGLSurface::Resize(CSize size)
 {
     // The buffers of a resized window follow only after a swap, and then late; a new one has them right at once.
     if (m_copiesFrames && m_context && size != m_size)
+    {
         DrawOnHiddenWindow(size);
+        // A frame of the earlier size, which may have been far larger, is not kept.
+        m_frame = std::vector<std::uint32_t>();
+    }
 }
 
 void CGLSurface::Present(HDC viewDC)
