@@ -29,6 +29,13 @@ void CrashInsideCreation()
     CreateWindowA("Crashing", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
 }
 
+/// Like a fault in one of Wine's Unix libraries, which lie in none of the program's modules.
+void RunDataAsCode()
+{
+    void* const page = VirtualAlloc(nullptr, 4096, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    reinterpret_cast<void (*)()>(page)();
+}
+
 /// An empty modal dialog that ends with the id of the first command it gets.
 INT_PTR RunDialog(HWND owner, const char* title)
 {
@@ -51,6 +58,8 @@ TEST(Faults, ACrashInsideAWindowMessageEndsTheProcess)
 {
     EXPECT_EXIT(CrashInsideCreation(), testing::ExitedWithCode(kFaultExitCode), "access violation\\s+at harness_tests");
     EXPECT_EXIT(std::vector<int>()[0] = 1, testing::ExitedWithCode(kFaultExitCode), "FAULT");
+    // The report finds the caller on the stack.
+    EXPECT_EXIT(RunDataAsCode(), testing::ExitedWithCode(kFaultExitCode), "outside every module.*\\s+at harness_tests");
     volatile int most = INT_MAX;
     EXPECT_EXIT(most = most + 1, testing::ExitedWithCode(kFaultExitCode), "undefined behaviour");
 }

@@ -17,6 +17,11 @@ namespace
 
 constexpr int kMaxFrames = 24;
 constexpr ULONG kStackForReport = 64 * 1024;
+/// Where the program's modules can lie.
+constexpr DWORD64 kLowestCode = 0x10000;
+constexpr DWORD64 kHighestCode = 0x7FFFFFFF0000;
+/// How far up the stack a fault outside every module is looked for callers.
+constexpr int kStackWordsSearched = 8192;
 constexpr char kExceptionReport[] = "QvnRun: exception";
 
 struct FaultKind
@@ -55,6 +60,44 @@ void PrintFrame(DWORD64 address)
     std::fprintf(stderr, "  at %s+0x%llx\n", std::strrchr(path, '\\') + 1, address - reinterpret_cast<DWORD64>(module));
 }
 
+/// Addresses into the program's modules between `from` and `to`, nearest first: probably return addresses.
+void PrintModulesBetween(const DWORD64* from, const DWORD64* to)
+{
+    int printed = 0;
+    for (const DWORD64* word = from; word < to && word < from + kStackWordsSearched && printed < kMaxFrames; ++word)
+    {
+        if (*word > kLowestCode && *word < kHighestCode && ModuleAt(*word))
+        {
+            PrintFrame(*word - 1);
+            ++printed;
+        }
+    }
+}
+
+/// Wine runs its Unix libraries on a stack of their own; the program's callers are then further up the thread's own
+/// stack, above the frames that brought the fault here.
+void PrintModulesOnStacks(DWORD64 faultStack)
+{
+    std::fprintf(stderr, "  (outside every module; the stacks hold these addresses of modules)\n");
+    const auto* tib = reinterpret_cast<const NT_TIB*>(NtCurrentTeb());
+    const auto* base = static_cast<const DWORD64*>(tib->StackBase);
+    const auto* words = reinterpret_cast<const DWORD64*>(faultStack);
+    if (words < base && words >= static_cast<const DWORD64*>(tib->StackLimit))
+    {
+        PrintModulesBetween(words, base);
+        return;
+    }
+    MEMORY_BASIC_INFORMATION region{};
+    if (VirtualQuery(words, &region, sizeof region))
+    {
+        PrintModulesBetween(
+            words, reinterpret_cast<const DWORD64*>(static_cast<const BYTE*>(region.BaseAddress) + region.RegionSize));
+    }
+    std::fprintf(stderr, "  (the thread's stack)\n");
+    const DWORD64 here = 0;
+    PrintModulesBetween(&here, base);
+}
+
 bool UnwindToCaller(CONTEXT& context)
 {
     DWORD64 base = 0;
@@ -80,8 +123,15 @@ void ReportAndExit(const char* what, CONTEXT context)
         std::fflush(stdout);
         std::fprintf(stderr, "FAULT: %s\n", what);
         PrintFrame(context.Rip);
-        for (int frame = 1; frame < kMaxFrames && UnwindToCaller(context); ++frame)
-            PrintFrame(context.Rip - 1); // Inside the call, not after it.
+        if (!ModuleAt(context.Rip))
+        {
+            PrintModulesOnStacks(context.Rsp);
+        }
+        else
+        {
+            for (int frame = 1; frame < kMaxFrames && UnwindToCaller(context); ++frame)
+                PrintFrame(context.Rip - 1); // Inside the call, not after it.
+        }
         std::fflush(stderr);
     }
     TerminateProcess(GetCurrentProcess(), kFaultExitCode);
