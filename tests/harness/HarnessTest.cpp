@@ -58,6 +58,12 @@ TEST(Faults, ACrashInsideAWindowMessageEndsTheProcess)
 {
     EXPECT_EXIT(CrashInsideCreation(), testing::ExitedWithCode(kFaultExitCode), "access violation\\s+at harness_tests");
     EXPECT_EXIT(std::vector<int>()[0] = 1, testing::ExitedWithCode(kFaultExitCode), "FAULT");
+    EXPECT_EXIT(
+        {
+            SetFaultReport([] { std::fprintf(stderr, "what the test did last\n"); });
+            std::vector<int>()[0] = 1;
+        },
+        testing::ExitedWithCode(kFaultExitCode), "what the test did last");
     // The report finds the caller on the stack.
     EXPECT_EXIT(RunDataAsCode(), testing::ExitedWithCode(kFaultExitCode), "outside every module.*\\s+at harness_tests");
     volatile int most = INT_MAX;

@@ -272,10 +272,15 @@ Monkey::Monkey(Terminal terminal, std::uint64_t seed)
         WriteQuietly(m_terminal.scratch + name, ReadQuietly(test::ProgramFolder() + name));
     g_driver = this;
     m_dialogTimer = SetTimer(nullptr, 0, kDialogTimerMilliseconds, OnDialogTimer);
+    test::SetFaultReport([] {
+        std::fprintf(stderr, "The monkey faulted (seed %llu), after:\n%s",
+                     static_cast<unsigned long long>(g_driver->m_seed), g_driver->LastActions().c_str());
+    });
 }
 
 Monkey::~Monkey()
 {
+    test::SetFaultReport(nullptr);
     KillTimer(nullptr, m_dialogTimer);
     g_driver = nullptr;
 }

@@ -41,6 +41,7 @@ constexpr FaultKind kFaultKinds[] = {
 };
 
 std::atomic<int> g_expectedExceptions = 0;
+std::atomic<void (*)()> g_report = nullptr;
 
 HMODULE ModuleAt(DWORD64 address)
 {
@@ -132,6 +133,8 @@ void ReportAndExit(const char* what, CONTEXT context)
             for (int frame = 1; frame < kMaxFrames && UnwindToCaller(context); ++frame)
                 PrintFrame(context.Rip - 1); // Inside the call, not after it.
         }
+        if (const auto report = g_report.load())
+            report();
         std::fflush(stderr);
     }
     TerminateProcess(GetCurrentProcess(), kFaultExitCode);
@@ -167,6 +170,11 @@ void InstallFaultHandler()
     SetThreadStackGuarantee(&reserve);
     AddVectoredExceptionHandler(TRUE, OnException);
     std::signal(SIGABRT, OnAbort);
+}
+
+void SetFaultReport(void (*report)())
+{
+    g_report = report;
 }
 
 void ExpectCaughtException()

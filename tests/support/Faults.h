@@ -12,6 +12,10 @@ inline constexpr int kFaultExitCode = 70;
 /// swallows a crash inside some window messages and the test passes.
 void InstallFaultHandler();
 
+/// Has each later fault report end with what `report` prints to stderr, such as what the test did last; null for
+/// nothing. It runs on the thread at fault, whose heap may be spoilt.
+void SetFaultReport(void (*report)());
+
 /// The library catches an exception that leaves a handler or an export, and reports it to the debugger. That fails the
 /// test, unless it was announced with this function, once for each; an announced one that does not come fails it too.
 void ExpectCaughtException();
