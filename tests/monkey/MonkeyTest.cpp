@@ -42,10 +42,13 @@ constexpr int kGdiSlack = 3;
 /// A rich edit control keeps the fonts of the last formats that it has drawn, up to ten, for as long as it lives; the
 /// notepad's live on in its hidden window while the library is loaded.
 constexpr int kRichEditFontCache = 10;
-/// What stays on the heap once the library is unloaded is not the library's: some hundred bytes a load that the static
-/// C++ runtime keeps for its threads' keys and locks, the tables that the test's host has answered with, and what Wine
-/// keeps of the files, fonts and windows that the run has met.
-constexpr std::size_t kHeapSlack = 3 * 1024 * 1024;
+/// What stays on the heap once the library is unloaded, besides what Wine's static controls keep: the two tables of
+/// 192,000 bytes that the test's host has answered with, and what Wine keeps of the files, fonts and windows that the
+/// run has met.
+constexpr std::size_t kHeapSlack = 1536 * 1024;
+/// The thread library that the static C++ runtime links in keeps, from each load, the records of the threads, keys and
+/// locks that the standard streams' set-up made; about 1.4 KB were measured.
+constexpr std::size_t kHeapKeptByALoad = 2 * 1024;
 
 /// The theme engine loads each image of the visual style the first time that a part needs it, at the size drawn, and
 /// keeps it until the process ends. Which of them a run needs depends on the seed (a spin button here, a horizontal
@@ -213,6 +216,20 @@ protected:
 
     void TearDown() override { Unload(); }
 
+    void Load(test::Callbacks callbacks = {})
+    {
+        ++m_loads;
+        DllTest::Load(std::move(callbacks));
+    }
+
+    /// What has happened so far that leaves something behind.
+    struct Mark
+    {
+        WineLeftovers::Mark wine;
+        int loads;
+    };
+    Mark Now() const { return {WineLeftovers::Now(), m_loads}; }
+
     monkey::Terminal Terminal()
     {
         return {dll,
@@ -273,28 +290,34 @@ protected:
 
     /// The heap only once the library is unloaded: while it is loaded, it may keep what it has read. What Wine's
     /// controls have left behind `since` is allowed.
-    static void ExpectBackToLevel(const Levels& before, const Levels& after, const char* when,
-                                  const WineLeftovers& wine, WineLeftovers::Mark since, bool heapToo = true)
+    void ExpectBackToLevel(const Levels& before, const Levels& after, const char* when, const WineLeftovers& wine,
+                           Mark since, bool heapToo = true) const
     {
         constexpr std::string_view kRichEdit = "RichEdit";
         int richEdits = 0;
         for (const auto& [name, count] : after.windowClasses)
             richEdits += _strnicmp(name.c_str(), kRichEdit.data(), kRichEdit.size()) == 0 ? count : 0;
-        const int calendarFonts = wine.FontsSince(since);
-        const std::size_t staticBytes = wine.HeapBytesSince(since);
+        const int calendarFonts = wine.FontsSince(since.wine);
+        const std::size_t staticBytes = wine.HeapBytesSince(since.wine);
+        const std::size_t loadBytes = static_cast<std::size_t>(m_loads - since.loads) * kHeapKeptByALoad;
         EXPECT_LE(after.gdiObjects, before.gdiObjects + calendarFonts + kGdiSlack + richEdits * kRichEditFontCache)
             << when;
         EXPECT_LE(after.windows, before.windows)
             << when << ", windows of these classes more: " << MoreWindows(before, after);
         if (heapToo)
         {
-            EXPECT_LE(after.heapBytes, before.heapBytes + staticBytes + kHeapSlack) << when;
+            EXPECT_LE(after.heapBytes, before.heapBytes + staticBytes + loadBytes + kHeapSlack) << when;
         }
         std::cout << when << ": before " << before << "\n"
                   << when << ": after  " << after << ", of which " << calendarFonts << " fonts of month calendars"
-                  << (heapToo ? " and " + std::to_string(staticBytes) + " heap bytes of static controls" : "")
+                  << (heapToo ? ", " + std::to_string(staticBytes) + " heap bytes of static controls and " +
+                                    std::to_string(m_loads - since.loads) + " loads"
+                              : "")
                   << std::endl;
     }
+
+private:
+    int m_loads = 0;
 };
 
 TEST_F(Sturdiness, ARandomRunLeavesNoWindowGdiObjectOrMemoryBehind)
@@ -309,11 +332,11 @@ TEST_F(Sturdiness, ARandomRunLeavesNoWindowGdiObjectOrMemoryBehind)
     monkey.Tour();
     Unload();
     const Levels unloaded = Measure();
-    const WineLeftovers::Mark unloadedMark = WineLeftovers::Now();
+    const Mark unloadedMark = Now();
     Load();
     monkey.Tour();
     const Levels loaded = Measure();
-    const WineLeftovers::Mark loadedMark = WineLeftovers::Now();
+    const Mark loadedMark = Now();
 
     const auto start = std::chrono::steady_clock::now();
     monkey.Run(actions);
@@ -333,7 +356,7 @@ TEST_F(Sturdiness, TheLibraryLoadsWorksAndUnloadsFiftyTimesInOneProcess)
     monkey::Monkey monkey(Terminal(), kDefaultSeed);
     const WineLeftovers wine;
     std::optional<Levels> first;
-    WineLeftovers::Mark firstMark{};
+    Mark firstMark{};
     for (int i = 0; i < kLoadCount; ++i)
     {
         if (i > 0)
@@ -346,7 +369,7 @@ TEST_F(Sturdiness, TheLibraryLoadsWorksAndUnloadsFiftyTimesInOneProcess)
         if (i == 1)
         {
             first = Measure();
-            firstMark = WineLeftovers::Now();
+            firstMark = Now();
         }
     }
     ExpectBackToLevel(*first, Measure(), "after fifty loads", wine, firstMark);
