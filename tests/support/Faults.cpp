@@ -75,28 +75,32 @@ void PrintModulesBetween(const DWORD64* from, const DWORD64* to)
     }
 }
 
+/// The committed part of the stack that holds `word`, from it to the stack's top.
+const DWORD64* StackTopAbove(const void* word, const void** allocation)
+{
+    MEMORY_BASIC_INFORMATION region{};
+    if (!VirtualQuery(word, &region, sizeof region))
+        return static_cast<const DWORD64*>(word);
+    *allocation = region.AllocationBase;
+    return reinterpret_cast<const DWORD64*>(static_cast<const BYTE*>(region.BaseAddress) + region.RegionSize);
+}
+
 /// Wine runs its Unix libraries on a stack of their own; the program's callers are then further up the thread's own
 /// stack, above the frames that brought the fault here.
 void PrintModulesOnStacks(DWORD64 faultStack)
 {
     std::fprintf(stderr, "  (outside every module; the stacks hold these addresses of modules)\n");
-    const auto* tib = reinterpret_cast<const NT_TIB*>(NtCurrentTeb());
-    const auto* base = static_cast<const DWORD64*>(tib->StackBase);
-    const auto* words = reinterpret_cast<const DWORD64*>(faultStack);
-    if (words < base && words >= static_cast<const DWORD64*>(tib->StackLimit))
-    {
-        PrintModulesBetween(words, base);
-        return;
-    }
-    MEMORY_BASIC_INFORMATION region{};
-    if (VirtualQuery(words, &region, sizeof region))
-    {
-        PrintModulesBetween(
-            words, reinterpret_cast<const DWORD64*>(static_cast<const BYTE*>(region.BaseAddress) + region.RegionSize));
-    }
-    std::fprintf(stderr, "  (the thread's stack)\n");
     const DWORD64 here = 0;
-    PrintModulesBetween(&here, base);
+    const void* ownStack = nullptr;
+    const DWORD64* const ownTop = StackTopAbove(&here, &ownStack);
+    const auto* words = reinterpret_cast<const DWORD64*>(faultStack);
+    const void* faultedStack = nullptr;
+    PrintModulesBetween(words, StackTopAbove(words, &faultedStack));
+    if (faultedStack != ownStack)
+    {
+        std::fprintf(stderr, "  (the thread's stack)\n");
+        PrintModulesBetween(&here, ownTop);
+    }
 }
 
 bool UnwindToCaller(CONTEXT& context)
