@@ -32,7 +32,8 @@ void CrashInsideCreation()
 /// Like a fault in one of Wine's Unix libraries, which lie in none of the program's modules.
 void RunDataAsCode()
 {
-    void* const page = VirtualAlloc(nullptr, 4096, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    constexpr SIZE_T kPage = 4096;
+    void* const page = VirtualAlloc(nullptr, kPage, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
     reinterpret_cast<void (*)()>(page)();
 }
 

@@ -91,11 +91,14 @@ void LoadEveryThemeImage()
     ReleaseDC(nullptr, screen);
 }
 
-bool IsOfClass(HWND window, const char* wanted)
+/// A bare control of the class that is given a font once and then destroyed.
+void GiveAFontOnce(const char* className)
 {
-    char name[32] = "";
-    GetClassNameA(window, name, sizeof name);
-    return lstrcmpiA(name, wanted) == 0;
+    constexpr int kSize = 300;
+    const HWND control =
+        CreateWindowExA(0, className, "", WS_POPUP, 0, 0, kSize, kSize, nullptr, nullptr, nullptr, nullptr);
+    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    DestroyWindow(control);
 }
 
 /// What two of Wine's controls leave behind, counted through the messages that the test's thread delivers to them, and
@@ -135,11 +138,8 @@ private:
     {
         const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_DATE_CLASSES};
         InitCommonControlsEx(&classes);
-        const HWND calendar =
-            CreateWindowExA(0, MONTHCAL_CLASSA, "", WS_POPUP, 0, 0, 300, 300, nullptr, nullptr, nullptr, nullptr);
         const int before = test::GdiObjectsByKind()[OBJ_FONT];
-        SendMessageA(calendar, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-        DestroyWindow(calendar);
+        GiveAFontOnce(MONTHCAL_CLASSA);
         return test::GdiObjectsByKind()[OBJ_FONT] - before;
     }
 
@@ -147,16 +147,10 @@ private:
     static std::size_t HeapBytesLeftByAStatic()
     {
         constexpr int kStatics = 64;
-        const auto createAndDestroy = [] {
-            const HWND label =
-                CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-            SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-            DestroyWindow(label);
-        };
-        createAndDestroy();
+        GiveAFontOnce(WC_STATICA);
         const std::size_t before = test::HeapBytesInUse();
         for (int i = 0; i < kStatics; ++i)
-            createAndDestroy();
+            GiveAFontOnce(WC_STATICA);
         const std::size_t after = test::HeapBytesInUse();
         return after > before ? (after - before + kStatics / 2) / kStatics : 0;
     }
@@ -166,9 +160,9 @@ private:
         const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
         if (code == HC_ACTION)
         {
-            if (message->message == WM_SETFONT && message->wParam && IsOfClass(message->hwnd, MONTHCAL_CLASSA))
+            if (message->message == WM_SETFONT && message->wParam && test::HasClass(message->hwnd, MONTHCAL_CLASSA))
                 ++s_seen.calendarFonts;
-            else if (message->message == WM_NCDESTROY && IsOfClass(message->hwnd, "Static") &&
+            else if (message->message == WM_NCDESTROY && test::HasClass(message->hwnd, WC_STATICA) &&
                      (GetWindowLongA(message->hwnd, GWL_STYLE) & SS_TYPEMASK) != SS_ICON &&
                      GetWindowLongPtrW(message->hwnd, 0) != 0)
                 ++s_seen.destroyedStatics;

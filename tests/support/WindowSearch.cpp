@@ -27,11 +27,6 @@ HWND First(const std::vector<HWND>& windows, Predicate matches)
     return found == windows.end() ? nullptr : *found;
 }
 
-bool HasClass(HWND window, const char* className)
-{
-    return lstrcmpiA(ClassOf(window).c_str(), className) == 0;
-}
-
 /// Without a message to the window, unlike GetWindowText, in the system's code page.
 std::string TitleOf(HWND window)
 {
@@ -56,6 +51,11 @@ std::string CellOf(HWND listView, int row, int column)
 }
 
 } // namespace
+
+bool HasClass(HWND window, const char* className)
+{
+    return lstrcmpiA(ClassOf(window).c_str(), className) == 0;
+}
 
 std::vector<HWND> TopLevelWindows(DWORD thread)
 {

@@ -34,6 +34,8 @@ HWND ChildAt(HWND parent, POINT point);
 
 std::string TextOf(HWND window);
 std::string ClassOf(HWND window);
+/// Whatever the case of the letters.
+bool HasClass(HWND window, const char* className);
 
 /// A window, its id, title, state and size, and its parents up to the top, each with its owner, for a failure to name
 /// it by: `Edit #1001 hidden 0x0 in SysTreeView32 #2 180x300 in #32770 #0 "Notes" 600x400`. It sends no message, and so
