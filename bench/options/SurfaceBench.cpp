@@ -38,11 +38,11 @@ public:
     {
         Create(nullptr, nullptr, WS_VISIBLE, CRect({}, size), FromHandle(parent), 0);
         m_surface.Create(m_hWnd);
-        m_surface.Resize(size);
+        const CGLSurface::Viewport viewport = m_surface.Resize(size);
         const CGLSurface::Scope current(m_surface);
         PrepareSceneState();
         GLText text;
-        DrawScene({}, size, text); // leaves the viewport and the matrices set
+        DrawScene({}, viewport, text); // leaves the viewport and the matrices set
         glEnable(GL_BLEND);
     }
 

@@ -2,6 +2,9 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 bool RunsUnderWine()
@@ -49,8 +52,18 @@ bool CGLSurface::Create(HWND view)
     if (m_copiesFrames ? DrawOnHiddenWindow({1, 1}) : DrawOn(view))
         m_context = wglCreateContext(m_dc);
     if (!m_context)
+    {
         ReleaseWindow();
-    return m_context != nullptr;
+        return false;
+    }
+    // Beyond it the driver clamps the viewport, or fails outright on a drawable that large.
+    if (const Scope current(*this); current)
+    {
+        GLint largest[2] = {};
+        glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest);
+        m_maxFrame = {std::clamp(largest[0], 1, kMaxFrameSide), std::clamp(largest[1], 1, kMaxFrameSide)};
+    }
+    return true;
 }
 
 void CGLSurface::Destroy()
@@ -84,15 +97,33 @@ void CGLSurface::ReleaseWindow()
     m_hiddenWindow.DestroyWindow();
 }
 
-void CGLSurface::Resize(CSize size)
+CSize CGLSurface::FrameSizeFor(CSize viewSize) const
 {
+    if (viewSize.cx <= m_maxFrame.cx && viewSize.cy <= m_maxFrame.cy)
+        return viewSize;
+    const double scale =
+        std::min(static_cast<double>(m_maxFrame.cx) / viewSize.cx, static_cast<double>(m_maxFrame.cy) / viewSize.cy);
+    const auto side = [scale](LONG length, LONG largest) {
+        return std::clamp(static_cast<LONG>(std::lround(length * scale)), LONG{1}, largest);
+    };
+    return {side(viewSize.cx, m_maxFrame.cx), side(viewSize.cy, m_maxFrame.cy)};
+}
+
+CGLSurface::Viewport CGLSurface::Resize(CSize viewSize)
+{
+    m_viewSize = {std::max(viewSize.cx, LONG{1}), std::max(viewSize.cy, LONG{1})};
+    const CSize frame = FrameSizeFor(m_viewSize);
+    if (!m_copiesFrames)
+        return {{0, m_viewSize.cy - frame.cy}, frame};
+
     // The buffers of a resized window follow only after a swap, and then late; a new one has them right at once.
-    if (m_copiesFrames && m_context && size != m_size)
+    if (m_context && frame != m_size)
     {
-        DrawOnHiddenWindow(size);
+        DrawOnHiddenWindow(frame);
         // A frame of the earlier size, which may have been far larger, is not kept.
         m_frame = std::vector<std::uint32_t>();
     }
+    return {{}, frame};
 }
 
 void CGLSurface::Present(HDC viewDC)
@@ -114,5 +145,10 @@ void CGLSurface::CopyFrameTo(HDC viewDC)
                              .biCompression = BI_RGB}};
     m_frame.resize(static_cast<std::size_t>(m_size.cx) * m_size.cy);
     glReadPixels(0, 0, m_size.cx, m_size.cy, GL_BGRA_EXT, GL_UNSIGNED_BYTE, m_frame.data());
-    SetDIBitsToDevice(viewDC, 0, 0, m_size.cx, m_size.cy, 0, 0, 0, m_size.cy, m_frame.data(), &layout, DIB_RGB_COLORS);
+    if (m_viewSize == m_size)
+        SetDIBitsToDevice(viewDC, 0, 0, m_size.cx, m_size.cy, 0, 0, 0, m_size.cy, m_frame.data(), &layout,
+                          DIB_RGB_COLORS);
+    else
+        StretchDIBits(viewDC, 0, 0, m_viewSize.cx, m_viewSize.cy, 0, 0, m_size.cx, m_size.cy, m_frame.data(), &layout,
+                      DIB_RGB_COLORS, SRCCOPY);
 }

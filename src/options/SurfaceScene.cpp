@@ -57,9 +57,10 @@ std::array<Axis, 3> AxesOf(const SurfaceScene& scene)
              {"+Z ", scene.captions.z, scene.colors.axisZ, scene.grid.RangeZ(), {0, 0, 1}, edges.z}}};
 }
 
-void SetProjection(CSize size)
+void SetProjection(const CGLSurface::Viewport& viewport)
 {
-    glViewport(0, 0, size.cx, size.cy);
+    const auto [origin, size] = viewport;
+    glViewport(origin.x, origin.y, size.cx, size.cy);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPerspective(kFieldOfView, static_cast<double>(size.cx) / size.cy, kNearPlane, kFarPlane);
@@ -210,12 +211,12 @@ void PrepareSceneState()
     glEnable(GL_LIGHT1);
 }
 
-void DrawScene(const SurfaceScene& scene, CSize size, GLText& text)
+void DrawScene(const SurfaceScene& scene, const CGLSurface::Viewport& viewport, GLText& text)
 {
     const Vec3 background = ColorRefToGL(scene.colors.background);
     glClearColor(background.x, background.y, background.z, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SetProjection(size);
+    SetProjection(viewport);
     SetModelView(scene.camera);
 
     // The surface comes last, so that what lies behind it shows through.

@@ -3,6 +3,7 @@
 #include "GLText.h"
 #include "SurfaceCamera.h"
 #include "SurfaceGrid.h"
+#include "framework/GLSurface.h"
 
 struct SurfaceColors
 {
@@ -39,5 +40,5 @@ struct SurfaceScene
 
 /// Gives a new context the state that every frame relies on.
 void PrepareSceneState();
-/// Draws a frame of that many pixels on the current context, with the font that `text` has selected.
-void DrawScene(const SurfaceScene& scene, CSize size, GLText& text);
+/// Draws a frame in that part of the current context's drawable, with the font that `text` has selected.
+void DrawScene(const SurfaceScene& scene, const CGLSurface::Viewport& viewport, GLText& text);

@@ -95,14 +95,14 @@ void C3DMode::Render(HDC dc)
     const CRect client = GetClientRect();
     if (client.IsRectEmpty())
         return;
-    m_surface.Resize(client.Size());
+    const CGLSurface::Viewport viewport = m_surface.Resize(client.Size());
     const CGLSurface::Scope current(m_surface);
     if (!current)
         return CDC(dc).FillSolidRect(client, m_scene.colors.background);
 
     const SchemeFont& font = g_scheme.ChartFont();
     m_text.SelectGLFont(static_cast<std::int16_t>(font.size), DEFAULT_CHARSET, font.face);
-    DrawScene(m_scene, client.Size(), m_text);
+    DrawScene(m_scene, viewport, m_text);
     m_surface.Present(dc);
 
     // The first frame may come while the owner is still appearing, so one more follows it.

@@ -1,8 +1,10 @@
 #include "OptionsFixture.h"
 
 #include "VSSettings.h"
+#include "framework/GLSurface.h"
 #include "framework/Geometry.h"
 
+#include <GL/gl.h>
 #include <commctrl.h>
 
 using namespace test;
@@ -158,6 +160,38 @@ TEST_F(VolatilityUnit, KeepsItsMinimumSizeAndItsTimeListBesideTheDate)
     ResizeUnit(unit, 1250, 800);
     EXPECT_EQ(CRect(RectIn(FindById(unit, kUnitViewId), unit)), CRect(0, 202, 1250, 800));
     EXPECT_EQ(CRect(RectIn(FindById(unit, kTimeListId), unit)), CRect(1150, 37, 1210, 59));
+}
+
+TEST_F(VolatilityUnit, AHugePaneDrawsItsSurfaceAtASizeTheDriverTakes)
+{
+    const HWND unit = Open();
+    const HWND view = FindById(unit, kUnitViewId);
+    const CRect pane = ClientRectOf(GetParent(unit));
+    const Image usual = Capture(view);
+    std::vector<CSize> frames;
+    const auto read = QVN_INTERCEPT(glReadPixels, [&](auto real, GLint x, GLint y, GLsizei width, GLsizei height,
+                                                      GLenum format, GLenum type, void* pixels) {
+        frames.emplace_back(width, height);
+        real(x, y, width, height, format, type, pixels);
+    });
+
+    ResizeUnit(unit, 40000, 30000);
+    Repaint(view);
+    // Wine keeps a window below 32,768 pixels a side.
+    const CSize size = CRect(ClientRectOf(view)).Size();
+    EXPECT_GT(size.cx, 30000);
+    EXPECT_EQ(size.cy, 29798);
+    ASSERT_FALSE(frames.empty());
+    const CSize frame = frames.back();
+    EXPECT_EQ(std::max(frame.cx, frame.cy), CGLSurface::kMaxFrameSide);
+    EXPECT_NEAR(static_cast<double>(frame.cx) / frame.cy, static_cast<double>(size.cx) / size.cy, 0.001);
+    const HDC dc = GetDC(view);
+    const Image corner = test::Capture(dc, {0, 0, 400, 300});
+    ReleaseDC(view, dc);
+    EXPECT_EQ(corner.Count(usual.At(usual.width - 1, 0)), 400 * 300) << "the background, stretched";
+
+    ResizeUnit(unit, pane.Width(), pane.Height());
+    EXPECT_EQ(Capture(view), usual);
 }
 
 } // namespace
