@@ -35,6 +35,28 @@ TEST_F(SmallControls, LabelUsesItsColoursAndFontAndReportsClicksOnRequest)
     EXPECT_EQ(Received(WM_COMMAND).size(), 1u);
 }
 
+TEST_F(SmallControls, ALabelWithNoSetterCalledHasTheDefaultGuiFontWhetherSubclassedOrCreated)
+{
+    CFont templateFont;
+    templateFont.CreateFontIndirect({.lfHeight = -20, .lfWeight = FW_BOLD, .lfFaceName = "Arial"});
+    const HWND fromTemplate =
+        CreateWindowExA(0, WC_STATICA, "To", WS_CHILD | WS_VISIBLE, 10, 50, 100, 30, parent, nullptr, nullptr, nullptr);
+    SendMessageA(fromTemplate, WM_SETFONT, reinterpret_cast<WPARAM>(templateFont.GetSafeHandle()), FALSE);
+    CLabel subclassed;
+    ASSERT_TRUE(subclassed.SubclassWindow(fromTemplate));
+    CLabel created;
+    created.Create("To", WS_VISIBLE, kPlace, &parent, 5);
+
+    const LOGFONTA wanted = CFont::Describe(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+    for (const CLabel* const label : {&subclassed, &created})
+    {
+        const LOGFONTA font = CFont::Describe(label->GetFont());
+        EXPECT_EQ(font.lfHeight, wanted.lfHeight);
+        EXPECT_EQ(font.lfWeight, wanted.lfWeight);
+        EXPECT_STREQ(font.lfFaceName, wanted.lfFaceName);
+    }
+}
+
 TEST_F(SmallControls, SwatchTakesAColourFromTheDialogAndGreysWhenDisabled)
 {
     CClrStatic swatch;

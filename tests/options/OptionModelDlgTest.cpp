@@ -86,6 +86,26 @@ TEST_F(OptionModelDlg, ThePanelsNeverHideTheirControls)
     }
 }
 
+TEST_F(OptionModelDlg, ItsLabelsHaveTheDefaultGuiFontNotThatOfTheTemplate)
+{
+    const auto describe = [](HGDIOBJ font) {
+        LOGFONTA description{};
+        GetObjectA(font, sizeof description, &description);
+        return description;
+    };
+    const LOGFONTA wanted = describe(GetStockObject(DEFAULT_GUI_FONT));
+    const HWND dialog = OpenDialog();
+    ASSERT_STRNE(describe(reinterpret_cast<HGDIOBJ>(SendMessageA(dialog, WM_GETFONT, 0, 0))).lfFaceName,
+                 wanted.lfFaceName);
+    for (const int id : {IDC_OPTION_Z_LABEL, IDC_OPTION_X_LABEL, IDC_OPTION_Y_LABEL, IDC_OPTION_HELP,
+                         IDC_OPTION_X_CAPTION, IDC_OPTION_Y_CAPTION, IDC_OPTION_X_TO, IDC_OPTION_Y_TO})
+    {
+        const LOGFONTA font = describe(reinterpret_cast<HGDIOBJ>(SendDlgItemMessageA(dialog, id, WM_GETFONT, 0, 0)));
+        EXPECT_STREQ(font.lfFaceName, wanted.lfFaceName) << id;
+        EXPECT_EQ(font.lfHeight, wanted.lfHeight) << id;
+    }
+}
+
 TEST_F(OptionModelDlg, RefusesAShortOrParentlessRequestAndExistsOnce)
 {
     OptionDlgRequest request = RequestFor(kCall);

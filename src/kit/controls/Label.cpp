@@ -15,6 +15,11 @@ const MessageMap& CLabel::GetMessageMap() const
     return map;
 }
 
+void CLabel::PreSubclassWindow()
+{
+    SetFont(m_font, false);
+}
+
 CLabel& CLabel::SetText(const CString& text)
 {
     SetWindowText(text);

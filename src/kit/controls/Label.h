@@ -24,6 +24,8 @@ public:
 
 protected:
     const MessageMap& GetMessageMap() const override;
+    /// Gives the window the label's font, in place of whatever a dialog template gave it.
+    void PreSubclassWindow() override;
 
 private:
     HBRUSH OnCtlColor(CDC* dc, HWND, UINT kind);
