@@ -50,7 +50,7 @@ bool CGLSurface::Create(HWND view)
     Destroy();
     m_copiesFrames = RunsUnderWine();
     if (m_copiesFrames ? DrawOnHiddenWindow({1, 1}) : DrawOn(view))
-        m_context = wglCreateContext(m_dc);
+        m_context.Attach(wglCreateContext(m_dc));
     if (!m_context)
     {
         ReleaseWindow();
@@ -68,15 +68,16 @@ bool CGLSurface::Create(HWND view)
 
 void CGLSurface::Destroy()
 {
-    if (const HGLRC context = std::exchange(m_context, nullptr); context && !framework::IsUnloading())
-        wglDeleteContext(context);
+    // OpenGL may be gone by then; the context goes with the process.
+    if (framework::IsUnloading())
+        m_context.Detach();
+    m_context.Close();
     ReleaseWindow();
 }
 
 bool CGLSurface::DrawOn(HWND window)
 {
-    m_window = window;
-    m_dc = GetDC(window);
+    m_dc = WindowDC(GetDC(window), {window});
     return m_dc && SetGLPixelFormat(m_dc);
 }
 
@@ -91,9 +92,7 @@ bool CGLSurface::DrawOnHiddenWindow(CSize size)
 
 void CGLSurface::ReleaseWindow()
 {
-    if (m_dc)
-        ReleaseDC(m_window, std::exchange(m_dc, nullptr));
-    m_window = nullptr;
+    m_dc.Close();
     m_hiddenWindow.DestroyWindow();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Handle.h"
 #include "framework/Wnd.h"
 
 #include <cstdint>
@@ -65,9 +66,8 @@ private:
     void CopyFrameTo(HDC viewDC);
     CSize FrameSizeFor(CSize viewSize) const;
 
-    HWND m_window = nullptr; ///< the view or the hidden window
-    HDC m_dc = nullptr;
-    HGLRC m_context = nullptr;
+    WindowDC m_dc; ///< of the view or of the hidden window
+    GLContext m_context;
 
     CSize m_maxFrame{kMaxFrameSide, kMaxFrameSide};
     CSize m_viewSize;

@@ -19,12 +19,6 @@ WNDPROC SetProcedure(HWND window, WNDPROC procedure)
     return reinterpret_cast<WNDPROC>(SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
 }
 
-void Unhook(HHOOK& hook)
-{
-    if (hook)
-        UnhookWindowsHookEx(std::exchange(hook, nullptr));
-}
-
 /// Menus and the dragging of a frame read their input from the queue, addressed to whatever has the focus.
 bool SystemLoopOwns(const MSG& message)
 {
@@ -80,7 +74,7 @@ bool WindowTable::Bind(CWnd& object, HWND window, bool owned)
         binding.original = SetProcedure(window, WindowProc);
     object.m_hWnd = window;
     if (!m_messageHook)
-        m_messageHook = SetWindowsHookExW(WH_GETMESSAGE, MessageHook, nullptr, GetCurrentThreadId());
+        m_messageHook.Attach(SetWindowsHookExW(WH_GETMESSAGE, MessageHook, nullptr, GetCurrentThreadId()));
     object.PreSubclassWindow();
     return true;
 }
@@ -102,7 +96,7 @@ bool WindowTable::Unbind(HWND window, bool windowIsGone)
     if (outermost || windowIsGone)
         m_bindings.erase(found);
     if (m_bindings.empty())
-        Unhook(m_messageHook);
+        m_messageHook.Close();
     return binding.owned;
 }
 
@@ -117,13 +111,13 @@ void WindowTable::BindNextWindow(CWnd& object)
 {
     m_awaitingWindow = &object;
     if (!m_creationHook)
-        m_creationHook = SetWindowsHookExA(WH_CBT, CreationHook, nullptr, GetCurrentThreadId());
+        m_creationHook.Attach(SetWindowsHookExA(WH_CBT, CreationHook, nullptr, GetCurrentThreadId()));
 }
 
 void WindowTable::CancelBindNextWindow()
 {
     m_awaitingWindow = nullptr;
-    Unhook(m_creationHook);
+    m_creationHook.Close();
 }
 
 LRESULT CALLBACK WindowTable::CreationHook(int code, WPARAM wParam, LPARAM lParam)
@@ -252,7 +246,7 @@ void WindowTable::Shutdown(bool destroyWindows)
         SetProcedure(window, binding.original);
 
     CancelBindNextWindow();
-    Unhook(m_messageHook);
+    m_messageHook.Close();
     std::exchange(m_wrappers, decltype(m_wrappers)());
     std::exchange(m_bindings, decltype(m_bindings)());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Handle.h"
 #include "framework/Wnd.h"
 
 #include <unordered_map>
@@ -61,7 +62,7 @@ private:
     std::unordered_map<HWND, std::unique_ptr<CWnd>> m_wrappers;
     const Delivery* m_current = nullptr;
     CWnd* m_awaitingWindow = nullptr;
-    HHOOK m_creationHook = nullptr;
-    HHOOK m_messageHook = nullptr;
+    HookHandle m_creationHook;
+    HookHandle m_messageHook;
 };
 } // namespace framework
