@@ -1,10 +1,9 @@
 #include "Utilities.h"
 
+#include "framework/Handle.h"
 #include "framework/Number.h"
 #include "framework/Time.h"
 #include "qvnrun/Records.h"
-
-#include <memory>
 
 int QvnMessageBox(HWND owner, const char* text, UINT type, bool useCaption, const char* caption)
 {
@@ -26,10 +25,9 @@ CString WithSeparator(const CString& folder)
 int CopyFolderFiles(const CString& source, const CString& destination)
 {
     WIN32_FIND_DATAA entry;
-    const HANDLE search = FindFirstFileA(source + "*.*", &entry);
-    if (search == INVALID_HANDLE_VALUE)
+    const FindHandle search(FindFirstFileA(source + "*.*", &entry));
+    if (!search)
         return 0;
-    const std::unique_ptr<void, decltype(&FindClose)> closer(search, FindClose);
 
     int count = 0;
     do

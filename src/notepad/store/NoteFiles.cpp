@@ -2,9 +2,9 @@
 
 #include "Utilities.h"
 #include "framework/File.h"
+#include "framework/Handle.h"
 
 #include <charconv>
-#include <memory>
 
 namespace
 {
@@ -45,10 +45,9 @@ bool DeleteFolderContents(const CString& folder)
 {
     const CString prefix = WithSeparator(folder);
     WIN32_FIND_DATAA entry;
-    const HANDLE search = FindFirstFileA(prefix + "*.*", &entry);
-    if (search == INVALID_HANDLE_VALUE)
+    const FindHandle search(FindFirstFileA(prefix + "*.*", &entry));
+    if (!search)
         return false;
-    const std::unique_ptr<void, decltype(&FindClose)> closer(search, FindClose);
 
     bool emptied = true;
     do

@@ -28,17 +28,18 @@ constexpr std::size_t kMaxListBytes = 64 << 20;
 /// within it; one that waits on the server is left to end by itself.
 constexpr DWORD kStopWaitMs = 200;
 
+using QvnIniHandle = UniqueHandle<QvnIni*, CloseWith<CloseQvnIni>>;
+
 /// The host's version, from its protected settings; none when they cannot be read.
 std::optional<CString> MainVersion()
 {
     // The pass phrase of the protected file is the host's setting, not ours.
     const CString passPhrase = IniSection(g_hostIniPath, "OTHER").GetString("QvnIniPassPhrase");
-    QvnIni* const ini = OpenQvnIni(g_homePath + "qvnw.daq", passPhrase);
+    const QvnIniHandle ini(OpenQvnIni(g_homePath + "qvnw.daq", passPhrase));
     if (!ini)
         return std::nullopt;
     std::array<char, kVersionSize> version{};
     GetQVNProfileString("VERSION", "MAINVERSION", "", version.data(), version.size(), ini);
-    CloseQvnIni(ini);
     return CString(version.data());
 }
 
@@ -61,7 +62,6 @@ struct CheckFileWorker::Run
     HWND notifyWindow = nullptr;
     UINT notifyMessage = 0;
     LPARAM number = 0;
-    HMODULE library = nullptr; ///< The thread's hold on the library.
     FileSums expected;
     FileSums computed;
     std::atomic<bool> stop = false;
@@ -77,6 +77,13 @@ struct CheckFileWorker::Run
 private:
     std::mutex m_noticeLock;
     bool m_givenUp = false; ///< Under m_noticeLock.
+};
+
+/// What a run's thread is handed: its share of the run, and a hold on the library that it gives up only as it ends.
+struct CheckFileWorker::ThreadStart
+{
+    std::shared_ptr<Run> run;
+    ModuleHandle library;
 };
 
 namespace
@@ -132,17 +139,13 @@ bool CheckFileWorker::Start()
     m_current = run;
 
     // The thread keeps the library loaded while it runs: a server may hold it up after the library has been unloaded.
-    if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCSTR>(&ThreadProc),
-                            &run->library))
+    HMODULE library = nullptr;
+    if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCSTR>(&ThreadProc), &library))
         return false;
-    auto share = std::make_unique<std::shared_ptr<Run>>(run);
-    m_thread = CreateThread(nullptr, 0, ThreadProc, share.get(), 0, nullptr);
-    if (!m_thread)
-    {
-        FreeLibrary(run->library);
+    auto start = std::make_unique<ThreadStart>(run, ModuleHandle(library));
+    if (!m_thread.Attach(CreateThread(nullptr, 0, ThreadProc, start.get(), 0, nullptr)))
         return false;
-    }
-    share.release(); // Now the thread's.
+    start.release(); // Now the thread's.
     return true;
 }
 
@@ -154,8 +157,7 @@ void CheckFileWorker::Stop()
     // Under Wine, closing a WinINet handle does not end a call that waits on the server, so none is closed here: the
     // thread ends once its call returns, at the latest when its time-out runs out.
     WaitForSingleObject(m_thread, kStopWaitMs);
-    CloseHandle(m_thread);
-    m_thread = nullptr;
+    m_thread.Close();
 }
 
 bool CheckFileWorker::TakeNotice(LPARAM run)
@@ -166,8 +168,7 @@ bool CheckFileWorker::TakeNotice(LPARAM run)
         m_current->Settle();
     // The thread is not waited for: it has posted its message, and the end of a thread takes the loader's lock, which
     // any thread of the host may hold while it waits on this one.
-    if (m_thread)
-        CloseHandle(std::exchange(m_thread, nullptr));
+    m_thread.Close();
     return true;
 }
 
@@ -185,12 +186,12 @@ DWORD WINAPI CheckFileWorker::ThreadProc(void* argument)
 {
     HMODULE library = nullptr;
     framework::Guarded([&] {
-        const std::unique_ptr<std::shared_ptr<Run>> share(static_cast<std::shared_ptr<Run>*>(argument));
-        Run& run = **share;
-        library = run.library;
+        const std::unique_ptr<ThreadStart> start(static_cast<ThreadStart*>(argument));
+        library = start->library.Detach();
+        Run& run = *start->run;
         run.Notify(framework::Guarded(CheckOutcome::DownloadFailed, [&] { return run.Check(); }));
     });
-    // Nothing of the library runs after this.
+    // Gives up the hold and ends the thread in one call, so that nothing of the library runs after it.
     FreeLibraryAndExitThread(library, 0);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filecheck/CheckList.h"
+#include "framework/Handle.h"
 
 #include <windows.h>
 
@@ -56,15 +57,16 @@ public:
 
 private:
     struct Run;
-    /// Takes a heap copy of a shared pointer to its run, and deletes it.
-    static DWORD WINAPI ThreadProc(void* run);
+    struct ThreadStart;
+    /// Takes a `ThreadStart` from the heap, and deletes it.
+    static DWORD WINAPI ThreadProc(void* start);
 
     HWND m_notifyWindow = nullptr;
     UINT m_notifyMessage = 0;
     CString m_agent;
     CString m_listAddress;
     CString m_listFile;
-    HANDLE m_thread = nullptr;
+    KernelHandle m_thread;
     CString m_baseFolder;
     std::shared_ptr<Run> m_current; ///< The last run started.
     LPARAM m_run = 0;

@@ -2,13 +2,13 @@
 
 #include "framework/Exception.h"
 #include "framework/File.h"
+#include "framework/Handle.h"
 #include "framework/String.h"
 
 #include <windows.h>
 #include <wininet.h>
 
 #include <array>
-#include <memory>
 #include <optional>
 
 namespace
@@ -19,12 +19,6 @@ constexpr DWORD_PTR kContext = 1;
 /// Reload from the server, reuse a connection, and keep nothing in the cache.
 constexpr DWORD kRequestFlags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_EXISTING_CONNECT | INTERNET_FLAG_NO_CACHE_WRITE;
 static_assert(kRequestFlags == 0xA4000000);
-
-struct InternetCloser
-{
-    void operator()(HINTERNET handle) const { InternetCloseHandle(handle); }
-};
-using Internet = std::unique_ptr<void, InternetCloser>;
 
 struct Address
 {
@@ -124,21 +118,21 @@ void SetTimeouts(HINTERNET handle)
     }
 }
 
-Internet OpenSession(const char* agent)
+InternetHandle OpenSession(const char* agent)
 {
-    Internet session(InternetOpenA(agent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+    InternetHandle session(InternetOpenA(agent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
     if (session)
-        SetTimeouts(session.get());
+        SetTimeouts(session);
     return session;
 }
 
 /// Asks once more with an empty user name and password when the first answer is no connection.
-Internet Connect(HINTERNET session, const Address& address)
+InternetHandle Connect(HINTERNET session, const Address& address)
 {
-    Internet connection(
+    InternetHandle connection(
         InternetConnectA(session, address.host, address.port, nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, kContext));
     if (!connection)
-        connection.reset(
+        connection.Attach(
             InternetConnectA(session, address.host, address.port, "", "", INTERNET_SERVICE_HTTP, 0, kContext));
     return connection;
 }
@@ -148,22 +142,22 @@ int Download(const char* localPath, const char* url, const char* agent, const st
     const std::optional<Address> address = Split(url);
     if (!address || !localPath || stop)
         return kDownloadFailed;
-    const Internet session = OpenSession(agent);
+    const InternetHandle session = OpenSession(agent);
     if (!session || stop)
         return kDownloadFailed;
-    const Internet connection = Connect(session.get(), *address);
+    const InternetHandle connection = Connect(session, *address);
     if (!connection || stop)
         return kDownloadFailed;
 
     const DWORD flags = kRequestFlags | (address->scheme == INTERNET_SCHEME_HTTPS ? INTERNET_FLAG_SECURE : 0);
-    const Internet request(
-        HttpOpenRequestA(connection.get(), "GET", address->object, nullptr, nullptr, nullptr, flags, kContext));
+    const InternetHandle request(
+        HttpOpenRequestA(connection, "GET", address->object, nullptr, nullptr, nullptr, flags, kContext));
     if (!request || stop)
         return kDownloadFailed;
-    SetTimeouts(request.get());
-    if (!HttpSendRequestA(request.get(), nullptr, 0, nullptr, 0))
+    SetTimeouts(request);
+    if (!HttpSendRequestA(request, nullptr, 0, nullptr, 0))
         return kDownloadFailed;
-    return Receive(request.get(), localPath, stop) ? kDownloaded : kDownloadFailed;
+    return Receive(request, localPath, stop) ? kDownloaded : kDownloadFailed;
 }
 } // namespace
 
