@@ -102,9 +102,27 @@ TEST_F(VolatilityUnit, TheCrosshairFollowsThePointerAndTheKeys)
 
 TEST_F(VolatilityUnit, TheFrequencyChartLabelsItsTrueCounts)
 {
+    // Below the plot, which runs from x 1250 to 1680: each count's label, and how far along the plot it stands.
+    const auto countAxis = [&] {
+        std::map<int, double> shares;
+        for (const test::PaintedText& label : Shown().items)
+        {
+            const POINT centre = test::CenterOf(label.rect);
+            if (centre.x > 1240 && centre.y > 680 && label.text.find_first_not_of("0123456789") == std::string::npos)
+                shares[std::stoi(label.text)] = (centre.x - 1250) / 430.0;
+        }
+        return shares;
+    };
     Open();
-    test::Click(unit, {1300, 326}); // the second selector's label
-    EXPECT_THAT(Shown().Strings(), IsSupersetOf({"1.2834", "2", "1.6", "1.2", "0.8", "0.4"}));
+    test::Click(unit, {1300, 326}); // the second selector's label: 7 values, at most 2 in a class
+    EXPECT_THAT(Shown().Strings(), Contains("1.2834"));
+    EXPECT_THAT(countAxis(), ElementsAre(Pair(1, DoubleNear(0.5, 0.005)), Pair(2, DoubleNear(1, 0.005))));
+
+    Close();
+    AddShare("600001", "甲", {1, 2, 4, 8, 16, 32, 64, 128, 256, 512}); // 8 equal values in the first window
+    Open();
+    EXPECT_THAT(countAxis(), ElementsAre(Pair(2, DoubleNear(0.25, 0.005)), Pair(4, DoubleNear(0.5, 0.005)),
+                                         Pair(6, DoubleNear(0.75, 0.005)), Pair(8, DoubleNear(1, 0.005))));
 
     const VolatilityStudy study(DayBars({10, 11, 10.5, 12, 11.5, 13, 12, 12.5, 14, 13.5}), {.windows = {3, 9, 10, 10}});
     EXPECT_THAT(study.curves[0].CountClasses(10), ElementsAre(1, 0, 0, 0, 0, 0, 2, 2, 0, 2));
