@@ -123,6 +123,25 @@ TEST_F(XgxEditing, TheMenuOffersWhatTheSelectionAllows)
     EXPECT_THAT(StoredList("Y"), ElementsAre("C", "D"));
 }
 
+TEST_F(XgxEditing, CommandsThatChangeNothingWriteNothing)
+{
+    Open({"A", "B"}, {"C", "D"});
+    Store("X0", "Z"); // what the unit writes, it writes whole
+    for (int id = ID_XGX_DELETE_COLUMN; id <= ID_XGX_MODIFY; ++id)
+        test::SendCommand(unit, id);
+    test::Click(unit, Cell(1, 0));
+    test::SendCommand(unit, ID_XGX_MOVE_BACK);
+    test::SendCommand(unit, ID_XGX_MOVE_TO_FRONT);
+    test::Click(unit, Cell(0, 2));
+    test::SendCommand(unit, ID_XGX_MOVE_FORWARD);
+    test::SendCommand(unit, ID_XGX_MOVE_TO_END);
+    EXPECT_EQ(Stored("X0"), "Z");
+
+    test::SendCommand(unit, ID_XGX_MOVE_BACK);
+    EXPECT_THAT(StoredList("Y"), ElementsAre("D", "C"));
+    EXPECT_THAT(StoredList("X"), ElementsAre("A", "B"));
+}
+
 TEST_F(XgxEditing, EntriesMoveAndGoWithTheirSeries)
 {
     Open({"A", "B", "C", "D"}, {"A", "C"});

@@ -149,6 +149,37 @@ TEST_F(SeasonalUnit, ControlsKeepTheStretchAndTheSelectionValid)
     EXPECT_THAT(Shown().Strings(), Contains("11月季节性"));
 }
 
+TEST_F(SeasonalUnit, TheFiguresFitTheStatisticsPanelAtTheLeastHeight)
+{
+    for (const int dpi : {96, 144})
+    {
+        SetDpi(dpi);
+        const auto scaled = [dpi](int size) { return MulDiv(size, dpi, 96); };
+        Open({scaled(1150), scaled(500)});
+        // The figures stand in the panel's right-hand 140 pixels, whose lower edge lies halfway down below the toolbar.
+        const int right = scaled(1150) - scaled(140);
+        const int bottom = scaled(32) + (scaled(500) - scaled(32)) / 2;
+        std::vector<RECT> figures;
+        for (const PaintedText& item : Shown().items)
+        {
+            const POINT centre = CenterOf(item.rect);
+            if (centre.x > right && centre.y > scaled(32) && centre.y < bottom + scaled(11))
+                figures.push_back(item.rect);
+        }
+        ASSERT_EQ(figures.size(), 20u) << dpi;
+        for (std::size_t i = 0; i < figures.size(); ++i)
+        {
+            EXPECT_LE(figures[i].bottom, bottom) << dpi << " row " << i / 2;
+            for (std::size_t j = 0; j < i; ++j)
+            {
+                RECT common;
+                EXPECT_FALSE(IntersectRect(&common, &figures[i], &figures[j])) << dpi << " texts " << j << ", " << i;
+            }
+        }
+        Close();
+    }
+}
+
 TEST_F(SeasonalUnit, StatesSurviveRebuildsWithoutLeaks)
 {
     Store({{"PKind", "1"}, {"Years", "3"}});

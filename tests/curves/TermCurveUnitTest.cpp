@@ -141,6 +141,32 @@ TEST_F(TermCurveUnit, DrawsAndExportsTheLastPricesUpToEachDate)
     Click(Control(PCUnit::kExportBtn));
 }
 
+TEST_F(TermCurveUnit, APriceThatIsNoNumberLeavesOnlyThatPriceOut)
+{
+    WriteFixture();
+    DayFileRecord damaged = Day(20240315, 8000);
+    damaged.close = std::numeric_limits<float>::quiet_NaN();
+    damaged.high = std::numeric_limits<float>::infinity();
+    WriteDays("28#AP2405", {Day(20240314, 8100), damaged});
+    Open(kPaneSize);
+
+    // The record of the curve date is the one read, whatever kind of price is shown; not the day before's. The other
+    // contracts keep their prices.
+    const std::tuple<int, const char*, const char*> kinds[] = {
+        {0, "8000.00", "7500.50"}, {1, nullptr, "7501.50"}, {2, nullptr, "7502.50"}, {3, "7998.00", "7498.50"}};
+    for (const auto& [kind, price, other] : kinds)
+    {
+        Choose(PCUnit::kPriceCombo, kind);
+        ExpectOnlyNumbers();
+        const std::string table = Exported();
+        if (price)
+            EXPECT_THAT(table, HasSubstr(std::string("AP2405\t") + price + "\t\r\n")) << kind;
+        else
+            EXPECT_THAT(table, Not(HasSubstr("AP2405"))) << kind;
+        EXPECT_THAT(table, HasSubstr(std::string("AP2410\t") + other)) << kind;
+    }
+}
+
 TEST_F(TermCurveUnit, TheTipAndTheLinksGoWithTheirData)
 {
     OpenFixture();

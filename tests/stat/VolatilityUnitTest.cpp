@@ -1,5 +1,9 @@
+#include "Globals.h"
+#include "HostBridge.h"
 #include "support/ChartUnitTest.h"
 #include "volatility/HVUnit.h"
+
+#include <ranges>
 
 using namespace testing;
 
@@ -102,9 +106,27 @@ TEST_F(VolatilityUnit, TheCrosshairFollowsThePointerAndTheKeys)
 
 TEST_F(VolatilityUnit, TheFrequencyChartLabelsItsTrueCounts)
 {
+    // Below the plot, which runs from x 1250 to 1680: each count's label, and how far along the plot it stands.
+    const auto countAxis = [&] {
+        std::map<int, double> shares;
+        for (const test::PaintedText& label : Shown().items)
+        {
+            const POINT centre = test::CenterOf(label.rect);
+            if (centre.x > 1240 && centre.y > 680 && label.text.find_first_not_of("0123456789") == std::string::npos)
+                shares[std::stoi(label.text)] = (centre.x - 1250) / 430.0;
+        }
+        return shares;
+    };
     Open();
-    test::Click(unit, {1300, 326}); // the second selector's label
-    EXPECT_THAT(Shown().Strings(), IsSupersetOf({"1.2834", "2", "1.6", "1.2", "0.8", "0.4"}));
+    test::Click(unit, {1300, 326}); // the second selector's label: 7 values, at most 2 in a class
+    EXPECT_THAT(Shown().Strings(), Contains("1.2834"));
+    EXPECT_THAT(countAxis(), ElementsAre(Pair(1, DoubleNear(0.5, 0.005)), Pair(2, DoubleNear(1, 0.005))));
+
+    Close();
+    AddShare("600001", "甲", {1, 2, 4, 8, 16, 32, 64, 128, 256, 512}); // 8 equal values in the first window
+    Open();
+    EXPECT_THAT(countAxis(), ElementsAre(Pair(2, DoubleNear(0.25, 0.005)), Pair(4, DoubleNear(0.5, 0.005)),
+                                         Pair(6, DoubleNear(0.75, 0.005)), Pair(8, DoubleNear(1, 0.005))));
 
     const VolatilityStudy study(DayBars({10, 11, 10.5, 12, 11.5, 13, 12, 12.5, 14, 13.5}), {.windows = {3, 9, 10, 10}});
     EXPECT_THAT(study.curves[0].CountClasses(10), ElementsAre(1, 0, 0, 0, 0, 0, 2, 2, 0, 2));
@@ -155,4 +177,37 @@ TEST_F(VolatilityUnit, SaysWhenThereIsNoHost)
     test::PressKey(unit, VK_RIGHT);
     EXPECT_TRUE(Shown().Find("年化系数"));
 }
+/// Members that no window of the unit calls, on a unit of this program's own.
+TEST(VolatilityUnitMembers, GiveTheSelectedSeriesAndTheStartingFactor)
+{
+    host::RegisterCallbacks(
+        [](const char*, std::uint16_t, HostDataRequest request, void* buffer, std::uint16_t count, BarDate*, BarDate*,
+           std::uint8_t, std::uint32_t) {
+            if (request != HostDataRequest::DayBars)
+                return -1;
+            const std::vector<BarRecord> bars = DayBars({10, 11, 10.5, 12, 11.5, 13, 12, 12.5, 14, 13.5});
+            std::ranges::copy(bars | std::views::take(count), static_cast<BarRecord*>(buffer));
+            return static_cast<int>(std::min<std::size_t>(bars.size(), count));
+        },
+        [](const char*, int, void*, int, HostCommand, std::int16_t, int) { return 1; });
+    const test::TempFolder folder;
+    g_userPath = folder.Path();
+    const test::TestWindow pane;
+    const auto unit = MakeWindow<HVUnit>();
+    ASSERT_TRUE(unit->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, {0, 0, 1700, 700}, CWnd::FromHandle(pane), 0));
+    unit->SendMessage(WM_TIMER, 1000);
+
+    // Windows of 5 and 15 bars, as a new unit has them.
+    const float values[] = {1.4757f, 1.6725f, 1.5632f, 1.4744f, 1.4556f};
+    const std::vector<float> first = unit->GetSelSeries();
+    ASSERT_EQ(first.size(), 10u);
+    EXPECT_THAT(std::span(first).first(5), Each(0.0f));
+    EXPECT_THAT(std::span(first).subspan(5), Pointwise(FloatNear(5e-5f), values));
+    unit->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(1300, 326)); // the second selector's label
+    EXPECT_THAT(unit->GetSelSeries(), AllOf(SizeIs(10), Each(0.0f)));
+
+    EXPECT_EQ(HVUnit::GetAnnualFactor(), 250);
+    host::RegisterCallbacks(nullptr, nullptr);
+}
+
 } // namespace

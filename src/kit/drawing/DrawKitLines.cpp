@@ -10,6 +10,8 @@ constexpr int kStepOfDottedPen = 5;
 constexpr int kDashLength = 5;
 constexpr int kDashPeriod = 6;
 
+/// 30 degrees as the heads have always been drawn, a hair under std::numbers::pi / 6: the exact angle could move an
+/// end by a pixel.
 constexpr double kArrowAngle = 3.14159 / 6;
 constexpr double kArrowHeadShare = 0.4;
 constexpr double kFixedHeadLength = 50.0;

@@ -2,18 +2,12 @@
 
 #include "WholeFile.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace
 {
 /// Thousands of years of records.
 constexpr std::size_t kMaxDayFileBytes = std::size_t{64} << 20;
-
-bool IsUnusable(const DayFileRecord& record)
-{
-    return record.date == 0 || !std::isfinite(double{record.high} + record.low + record.close + record.settlement);
-}
 } // namespace
 
 std::vector<DayFileRecord> ReadDayFile(int market, const CString& code)
@@ -27,6 +21,6 @@ std::vector<DayFileRecord> ReadDayFile(int market, const CString& code)
 
     std::vector<DayFileRecord> records(bytes->size() / sizeof(DayFileRecord));
     std::memcpy(records.data(), bytes->data(), records.size() * sizeof(DayFileRecord));
-    std::erase_if(records, IsUnusable);
+    std::erase_if(records, [](const DayFileRecord& record) { return record.date == 0; });
     return records;
 }

@@ -88,6 +88,12 @@ void SCLayout::PlaceStatistics(const CUnitWnd& unit)
     const int right = statistics.right - unit.Scale(kFiguresWidth);
     returnChart = {left, top + unit.Scale(2 * kRow), right, top + half};
     amplitudeChart = {left, returnChart.bottom + unit.Scale(2 * kRow), right, returnChart.bottom + half - rowHeight};
+
+    // The figures of each chart start a title's height below the top of its half of the panel. Near the least height
+    // those of the amplitudes would then run out of the panel into the title below it, so they end on its edge.
+    returnFiguresTop = top + rowHeight;
+    amplitudeFiguresTop =
+        std::min(statistics.CenterPoint().y + rowHeight, statistics.bottom - kFigureRows * unit.Scale(kLine));
 }
 
 void SCLayout::PlaceComparison(const CUnitWnd& unit, int monthCount)

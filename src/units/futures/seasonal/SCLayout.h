@@ -27,6 +27,8 @@ struct SCLayout
     static constexpr int kRow = 22;
     static constexpr int kLine = 20;
     static constexpr int kSide = 60;
+    /// The statistics panel has so many rows of figures beside each of its charts.
+    static constexpr int kFigureRows = 5;
 
     SCLayout() = default;
     SCLayout(const CUnitWnd& unit, const CRect& whole, const SCSettings& settings);
@@ -49,6 +51,7 @@ struct SCLayout
     SeasonPlot mainPlot;
 
     CRect statistics, returnChart, amplitudeChart;
+    int returnFiguresTop = 0, amplitudeFiguresTop = 0; ///< of the first row of figures beside each chart
 
     CRect comparison, comparisonArea, comparisonLegend;
     std::array<CRect, kComparisonCurves> checkBoxes;

@@ -41,11 +41,11 @@ void SCPainter::DrawReturns(const MonthBars& month) const
     DrawBars(month, SCPalette::kRise, SCPalette::kFall);
 
     const MonthSummary& summary = month.summary;
-    DrawFigures(m_layout.statistics.top, {{"当前涨幅:", FormatPercent(summary.byYear[m_view.selectedYear])},
-                                          {"统计次数:", FormatCount(summary.count)},
-                                          {"上涨次数:", FormatCount(summary.rises)},
-                                          {"下跌次数:", FormatCount(summary.count - summary.rises)},
-                                          {"期望收益:", FormatPercent(summary.mean.value_or(0))}});
+    DrawFigures(m_layout.returnFiguresTop, {{"当前涨幅:", FormatPercent(summary.byYear[m_view.selectedYear])},
+                                            {"统计次数:", FormatCount(summary.count)},
+                                            {"上涨次数:", FormatCount(summary.rises)},
+                                            {"下跌次数:", FormatCount(summary.count - summary.rises)},
+                                            {"期望收益:", FormatPercent(summary.mean.value_or(0))}});
 }
 
 void SCPainter::DrawAmplitudes(const MonthBars& month) const
@@ -62,12 +62,11 @@ void SCPainter::DrawAmplitudes(const MonthBars& month) const
 
     const MonthSummary& summary = month.summary;
     const SeasonValue current = summary.byYear[m_view.selectedYear];
-    DrawFigures(m_layout.statistics.CenterPoint().y,
-                {{"当前振幅:", FormatPercent(current)},
-                 {"最大振幅:", FormatPercent(summary.range.high)},
-                 {"最小振幅:", FormatPercent(summary.range.low)},
-                 {"平均振幅:", FormatPercent(summary.mean.value_or(0))},
-                 {"振幅强度:", current ? m_study.StrengthText(*current) : kNoValue}});
+    DrawFigures(m_layout.amplitudeFiguresTop, {{"当前振幅:", FormatPercent(current)},
+                                               {"最大振幅:", FormatPercent(summary.range.high)},
+                                               {"最小振幅:", FormatPercent(summary.range.low)},
+                                               {"平均振幅:", FormatPercent(summary.mean.value_or(0))},
+                                               {"振幅强度:", current ? m_study.StrengthText(*current) : kNoValue}});
 }
 
 void SCPainter::DrawBarAxes(const CRect& chart, const char* title) const
@@ -102,7 +101,7 @@ void SCPainter::DrawBars(const MonthBars& month, COLORREF aboveZero, COLORREF ot
 void SCPainter::DrawFigures(int top, std::initializer_list<Figure> figures) const
 {
     const int right = m_layout.statistics.right;
-    int y = top + m_layout.rowHeight;
+    int y = top;
     for (const Figure& figure : figures)
     {
         const int bottom = y + S(SCLayout::kLine);

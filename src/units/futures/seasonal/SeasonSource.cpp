@@ -4,6 +4,8 @@
 #include "DayFile.h"
 #include "HostBridge.h"
 
+#include <cmath>
+
 namespace
 {
 std::span<const Instrument> InstrumentsInUse(const SCSettings& settings)
@@ -19,7 +21,10 @@ std::vector<BarRecord> ReadDayBars(const Instrument& instrument)
     host::PrepareInstrument(instrument, kPrepareDayFile);
     std::vector<BarRecord> bars;
     for (const DayFileRecord& record : ReadDayFile(static_cast<std::int16_t>(instrument.market), instrument.code))
-        bars.push_back({.date = DateFromYmd(static_cast<int>(record.date)), .close = record.close});
+    {
+        if (std::isfinite(record.close))
+            bars.push_back({.date = DateFromYmd(static_cast<int>(record.date)), .close = record.close});
+    }
     return bars;
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "DayFile.h"
 #include "HostBridge.h"
 
+#include <cmath>
 #include <ranges>
 
 namespace
@@ -139,8 +140,11 @@ TermCurves PriceCache::GetShownCurves(const PCSettings& settings) const
         TermCurve& curve = shown.emplace_back(index, source.date);
         for (const auto& [code, record] : source.slots)
         {
-            if (record)
-                curve.points.push_back({code, *record.*kPriceFields[settings.priceKind]});
+            // A record that the file holds for the date stands, even where the chosen price is not a number: that
+            // contract then has no price on the date, rather than an older day's.
+            const float price = record ? *record.*kPriceFields[settings.priceKind] : 0.0f;
+            if (record && std::isfinite(price))
+                curve.points.push_back({code, price});
         }
     }
     return TermCurves(std::move(shown));

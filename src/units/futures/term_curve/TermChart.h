@@ -10,6 +10,16 @@
 
 /// The curves placed on the plot. It is made anew for other curves or another layout, so no position, and no hovered
 /// month, outlives the data that it belongs to. Its own sizes are pixels at every DPI.
+///
+/// A point of contract month i and price p lies at
+///
+///     x = plot.left + offset of month i (`MonthAxis`)
+///     y = plot.bottom - (p - low) / (high - low) * plot height
+///
+/// with low and high the extent of all the shown prices; when they are equal, every point lies halfway up. The price
+/// axis has five dotted lines, from the top down a fifth of the height apart in whole pixels, each labelled with the
+/// price that many fifths of the extent below the highest; the lowest price gets no label. Points are placed afresh for
+/// every drawing and question, O(points), and the hovered month is found among the months, O(months).
 class TermChart
 {
 public:

@@ -103,19 +103,24 @@ void CXGXUnit::OnModify()
 
 void CXGXUnit::RemoveSelected(std::initializer_list<XgxAxis> axes)
 {
+    bool removed = false;
     for (const XgxAxis axis : axes)
     {
-        List(axis).Remove(SelectedEntry(axis));
+        removed |= List(axis).Remove(SelectedEntry(axis));
         m_views[axis].selected = 0;
     }
-    SaveAndCompute();
+    // The plan is written only when it changed; the cleared selection is shown either way.
+    if (removed)
+        SaveAndCompute();
+    else
+        Refresh();
 }
 
 void CXGXUnit::MoveEntry(XgxMove move)
 {
     const XgxAxis axis = SelectedEntry(kColumnAxis) >= 0 ? kColumnAxis : kRowAxis;
-    List(axis).Move(SelectedEntry(axis), move);
-    SaveAndCompute();
+    if (List(axis).Move(SelectedEntry(axis), move))
+        SaveAndCompute();
 }
 
 bool CXGXUnit::AddCodeFromDialog(const CString& code)

@@ -28,19 +28,24 @@ void XgxList::Replace(int index, XgxEntry entry)
         m_entries[index] = std::move(entry);
 }
 
-void XgxList::Remove(int index)
-{
-    if (Has(index))
-        m_entries.erase(begin() + index);
-}
-
-void XgxList::Move(int index, XgxMove move)
+bool XgxList::Remove(int index)
 {
     if (!Has(index))
-        return;
+        return false;
+    m_entries.erase(begin() + index);
+    return true;
+}
+
+bool XgxList::Move(int index, XgxMove move)
+{
+    if (!Has(index))
+        return false;
     const int places[] = {index - 1, 0, index + 1, Count() - 1};
     const int place = std::clamp(places[static_cast<int>(move)], 0, Count() - 1);
+    if (place == index)
+        return false;
     XgxEntry entry = std::move(m_entries[index]);
     Remove(index);
     m_entries.insert(begin() + place, std::move(entry));
+    return true;
 }

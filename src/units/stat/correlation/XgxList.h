@@ -51,8 +51,9 @@ public:
     /// Does nothing when the list is full.
     void Append(XgxEntry entry);
     void Replace(int index, XgxEntry entry);
-    void Remove(int index);
-    void Move(int index, XgxMove move);
+    /// Both tell whether the list changed.
+    bool Remove(int index);
+    bool Move(int index, XgxMove move);
 
 private:
     std::vector<XgxEntry> m_entries;

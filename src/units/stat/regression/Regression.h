@@ -38,8 +38,18 @@ struct ValueSeries
 /// The bars from the first to the last day of `range`, both included.
 std::vector<BarRecord> FilterByDate(std::vector<BarRecord> bars, const DateRange& range);
 
-/// Least squares over the pairs that are not excluded; all 0 with fewer than two. Without spread in X, the line is
-/// level. `excluded` is at least as long as the values.
+/// Least squares over the n pairs that are not excluded:
+///
+///     beta  = Sxy / Sxx
+///     alpha = mean y - beta * mean x
+///     r     = Sxy / sqrt(Sxx * Syy)
+///
+/// with Sxx = sum of (x - mean x)^2, Syy likewise and Sxy = sum of (x - mean x)(y - mean y). Two passes over the
+/// pairs, O(n), in double precision: the means first, then the sums of the deviations, so that no large sum is
+/// subtracted from another and a constant series has a spread of exactly 0. A quotient with a divisor of 0, or one
+/// that is not finite, is 0: without spread in X the line is level at the mean of Y, and r is 0 when either has no
+/// spread. A result that a float cannot hold is stored as 0. All 0 with fewer than two pairs. `excluded` is at least
+/// as long as the values.
 RegressionFit Regress(std::span<const float> x, std::span<const float> y, const std::vector<bool>& excluded);
 
 /// Two instruments over one period: their bars on the days they have in common, the values made of those, and the fit.

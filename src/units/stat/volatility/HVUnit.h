@@ -34,6 +34,11 @@ public:
     static const char* GetPriceKindName(int index);
     static const char* GetBinCountName(int index);
     COLORREF GetSelCurveColor() const { return HVPalette::kCurve[m_nSelWindow]; }
+    /// The volatility of the window in the frequency chart, a value for each bar: 0 for the bars before the window
+    /// is full, and all 0 when there are not more bars than the window is long.
+    std::vector<float> GetSelSeries() const { return m_study.curves[m_nSelWindow].byBar; }
+    /// The annual factor that a new unit starts with: that of day bars, whatever the period.
+    static int GetAnnualFactor() { return VolatilityRule{}.annualFactor; }
 
     /// Both ask in a dialog and recalculate, but do not save. `editId` names a window length or the annual factor.
     void PickDate(bool start);

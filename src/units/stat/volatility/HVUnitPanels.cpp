@@ -6,7 +6,7 @@
 namespace
 {
 constexpr int kValueSteps = 10;
-constexpr int kCountSteps = 5;
+constexpr int kMostCountTicks = 5;
 constexpr int kGridDotStep = 4;
 
 // Design sizes
@@ -125,13 +125,15 @@ void HVUnit::DrawCountAxis(CDC& dc, int maxCount) const
 {
     const CRect& plot = m_layout.freqPlot;
     const int top = plot.bottom + Scale(kLabelGap);
-    for (int step = 0; step < kCountSteps; ++step)
+    // Ticks at whole counts: the largest at the right edge, and down from it by a whole step, so that there are at
+    // most kMostCountTicks. Each lies as far along the plot as the bars of its count reach.
+    const int step = (maxCount + kMostCountTicks - 1) / kMostCountTicks;
+    for (int count = maxCount; count > 0; count -= step)
     {
-        const int x = plot.right - step * (plot.Width() / kCountSteps);
+        const int x = ToPixel(plot.left + static_cast<double>(count) * plot.Width() / maxCount);
         m_drawKit.DrawDottedLine(dc, x, plot.top, x, plot.bottom, m_palette.grid, kGridDotStep);
         const CRect rc(x - Scale(kCountHalfWidth), top, x + Scale(kCountHalfWidth), top + Scale(kRowHeight));
-        DrawKit::DrawFormattedText(dc, rc, m_palette.text, kTextCenter, "%g",
-                                   static_cast<double>(maxCount) * (kCountSteps - step) / kCountSteps);
+        DrawKit::DrawFormattedText(dc, rc, m_palette.text, kTextCenter, "%d", count);
     }
 }
 

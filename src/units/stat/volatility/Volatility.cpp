@@ -2,6 +2,7 @@
 
 #include "framework/Number.h"
 
+#include <numbers>
 #include <numeric>
 
 namespace
@@ -94,8 +95,7 @@ VolatilityStudy::VolatilityStudy(std::span<const BarRecord> bars, const Volatili
 
 double NormalDensity(double x)
 {
-    constexpr double kTwoPi = 6.28318;
-    return std::exp(-x * x / 2) / std::sqrt(kTwoPi);
+    return std::exp(-x * x / 2) / std::sqrt(2 * std::numbers::pi);
 }
 
 double KernelValue(double x, double value)
