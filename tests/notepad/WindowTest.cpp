@@ -219,7 +219,7 @@ TEST_F(NoteWindow, ALockedListIsNotTakenForAnEmptyOne)
     ClickTab(1);
     locked.reset();
     Manage([](HWND manager) {
-        ExpectMessageBox("无法创建便笺");
+        ExpectMessageBox("无法创建便笺<新>,分区<研究>的便笺列表无法读取!");
         NameBy(manager, IDC_MANAGER_NOTE_ADD, "新");
     });
     Restart();
