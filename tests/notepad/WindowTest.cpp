@@ -229,7 +229,7 @@ TEST_F(NoteWindow, ALockedListIsNotTakenForAnEmptyOne)
 TEST_F(NoteWindow, RefusesToOpenWithoutAUserFolder)
 {
     dll->QVN_Init(folders.home.c_str(), "", "");
-    ExpectMessageBox("无法打开记事本");
+    ExpectMessageBox("无法打开记事本,请检查用户目录!\r\n\r\n");
     EXPECT_EQ(Append("line"), 0);
     EXPECT_FALSE(notepad);
 }
