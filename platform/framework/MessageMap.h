@@ -62,6 +62,9 @@ namespace framework
 /// Stands for all of WM_CTLCOLORMSGBOX to WM_CTLCOLORSTATIC in a table.
 constexpr UINT kAnyCtlColor = WM_CTLCOLORMSGBOX;
 
+/// Sends the window the WM_LBUTTONDOWN that a WM_LBUTTONDBLCLK stands for.
+LRESULT PressAgain(CWnd& window, UINT message, WPARAM wParam, LPARAM lParam);
+
 template <class Method>
 struct MethodTraits;
 
@@ -216,6 +219,9 @@ template <auto H> constexpr MessageEntry MouseMove() { return {{WM_MOUSEMOVE}, u
 template <auto H> constexpr MessageEntry LButtonDown() { return {{WM_LBUTTONDOWN}, unpack::Mouse<H>}; }
 template <auto H> constexpr MessageEntry LButtonUp() { return {{WM_LBUTTONUP}, unpack::Mouse<H>}; }
 template <auto H> constexpr MessageEntry LButtonDblClk() { return {{WM_LBUTTONDBLCLK}, unpack::Mouse<H>}; }
+/// For a window whose class asks for double clicks that it gives no meaning of its own, such as a button or a static:
+/// the second click of a quick pair comes again as the press that it is, to the handlers and the window's own procedure
+constexpr MessageEntry DoubleClickAsPress() { return {{WM_LBUTTONDBLCLK}, framework::PressAgain}; }
 template <auto H> constexpr MessageEntry RButtonDown() { return {{WM_RBUTTONDOWN}, unpack::Mouse<H>}; }
 template <auto H> constexpr MessageEntry RButtonUp() { return {{WM_RBUTTONUP}, unpack::Mouse<H>}; }
 /// void (UINT flags, short delta, CPoint screen)

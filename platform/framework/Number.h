@@ -10,9 +10,13 @@
 std::optional<int> ParseInt(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
-/// The number that the text starts with, or 0. An integer saturates; a real number is always finite.
+/// The number that the text starts with, or 0. Both saturate, so that a real number is always finite.
 int LeadingInt(const char* text);
+/// As `strtod` reads it: hexadecimal, an exponent and "inf" included. A NaN is 0.
 double LeadingDouble(const char* text);
+/// The longest plain decimal number at the start of the text, after blanks: a sign, digits, a point and digits, but no
+/// exponent, hexadecimal, "inf" or "nan". "1e3" is 1, "0x10" is 0.
+double LeadingDecimal(const char* text);
 
 /// Truncates toward zero like a cast, but saturates at `limit` either side of 0, and makes 0 of a NaN.
 constexpr int SaturateToInt(double value, int limit = std::numeric_limits<int>::max())

@@ -57,7 +57,11 @@ bool CWnd::CreateEx(DWORD exStyle, const char* className, const char* title, DWO
     if (m_hWnd || !PreCreateWindow(cs))
         return false;
     if (!cs.lpszClass)
-        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, LoadCursorA(nullptr, IDC_ARROW));
+    {
+        // Without double clicks, every press of a quick series is a WM_LBUTTONDOWN.
+        const UINT clicks = GetMessageMap().Find({WM_LBUTTONDBLCLK}) ? CS_DBLCLKS : 0;
+        cs.lpszClass = AfxRegisterWndClass(clicks | CS_HREDRAW | CS_VREDRAW, LoadCursorA(nullptr, IDC_ARROW));
+    }
 
     const CreationScope creation(*this);
     return CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y, cs.cx,

@@ -36,7 +36,8 @@ public:
     operator HWND() const { return m_hWnd; }
     HWND GetSafeHwnd() const { return m_hWnd; }
 
-    /// A child window. A null class is the default one: double clicks, the arrow cursor, no background.
+    /// A child window. A null class is the default one: the arrow cursor, no background, and double clicks only for a
+    /// window that handles WM_LBUTTONDBLCLK.
     bool Create(const char* className, const char* title, DWORD style, const RECT& rect, const CWnd* parent, UINT id);
     bool CreateEx(DWORD exStyle, const char* className, const char* title, DWORD style, const RECT& rect,
                   const CWnd* parent, UINT id = 0);

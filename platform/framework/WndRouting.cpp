@@ -14,6 +14,11 @@ void IgnoreStrayMove(const CWnd& window, WINDOWPOS& change)
 }
 } // namespace
 
+LRESULT framework::PressAgain(CWnd& window, UINT, WPARAM wParam, LPARAM lParam)
+{
+    return window.SendMessage(WM_LBUTTONDOWN, wParam, lParam);
+}
+
 const MessageMap& CWnd::GetMessageMap() const
 {
     static const MessageMap map;

@@ -14,7 +14,7 @@ int PresentNotepad(const std::optional<CString>& line)
         auto notepad = MakeWindow<CMyNoteDlg>(CWnd::GetDesktopWindow());
         if (!notepad->Create(CWnd::GetDesktopWindow()))
         {
-            QvnMessageBox(framework::ModalOwner(nullptr), "无法打开记事本,请检查用户目录!\r\n", MB_ICONERROR);
+            QvnMessageBox(framework::ModalOwner(nullptr), "无法打开记事本,请检查用户目录!\r\n\r\n", MB_ICONERROR);
             return 0;
         }
         g_noteDlg = std::move(notepad);

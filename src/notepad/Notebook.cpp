@@ -41,8 +41,9 @@ void Notebook::SaveExitState()
 
 bool Notebook::Complain(const CString& text)
 {
+    // Ended as every failure box of the system is.
     if (m_complaint.IsEmpty())
-        m_complaint = text + "\r\n";
+        m_complaint = text + "\r\n\r\n";
     return false;
 }
 

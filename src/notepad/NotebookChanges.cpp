@@ -3,7 +3,30 @@
 namespace
 {
 constexpr char kCannotReorder[] = "无法保存新的顺序!";
+
+/// What went wrong, after what could not be done.
+CString Explained(const CString& failed, Naming naming, const CString& partition)
+{
+    switch (naming)
+    {
+    case Naming::BadTitle:
+        return failed + ",标题有误!";
+    case Naming::NameTaken:
+        return failed + ",可能已有同名文件!";
+    case Naming::NoList:
+        return failed + ",分区<" + partition + ">的便笺列表无法读取!";
+    case Naming::PathTooLong:
+        return failed + ",文件路径太长,请缩短标题或分区名称!";
+    case Naming::NoFiles:
+        return failed + ",请检查磁盘空间和文件权限!";
+    case Naming::ListLocked:
+        return failed + ",便笺列表listinfo.ini无法写入,可能正被其他程序使用!";
+    case Naming::Done:
+        break;
+    }
+    return failed + "!";
 }
+} // namespace
 
 bool Notebook::ReportDeletion(Deletion deletion, const CString& name)
 {
@@ -65,8 +88,8 @@ bool Notebook::AddNote(const CString& title)
 {
     if (!SaveCurrentNote())
         return false;
-    if (!m_partition.AddNote(title))
-        return Complain("无法创建便笺<" + title + ">,可能已有同名文件!");
+    if (const Naming naming = m_partition.AddNote(title); naming != Naming::Done)
+        return Complain(Explained("无法创建便笺<" + title + ">", naming, PartitionName()));
     ReadNoteBody(m_partition.PlaceholderRow() - 1);
     return true;
 }
@@ -75,8 +98,8 @@ bool Notebook::RenameNote(const CString& title)
 {
     if (!SaveCurrentNote())
         return false;
-    if (!m_partition.RenameNote(m_noteRowIndex, title))
-        return Complain("无法把便笺命名为<" + title + ">,可能已有同名文件!");
+    if (const Naming naming = m_partition.RenameNote(m_noteRowIndex, title); naming != Naming::Done)
+        return Complain(Explained("无法把便笺命名为<" + title + ">", naming, PartitionName()));
     if (m_source != Source::File)
         ReadNoteBody(m_noteRowIndex);
     return true;

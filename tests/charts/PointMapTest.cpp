@@ -82,7 +82,8 @@ protected:
 
 TEST_F(PointMap, DrawsTheCurrentInstrumentsColumnsBesideTheirPrices)
 {
-    Store({{"Kinds", "3"}, {"BoxSize", "1.5"}});
+    // Of the stored box size only the leading decimal number counts.
+    Store({{"Kinds", "3"}, {"BoxSize", "1.5e1"}});
     const HWND chart = OpenChart(HandWorkedBars());
     EXPECT_EQ(TextOf(chart), "样本%s(600999) 日线点数图");
     EXPECT_EQ(GetWindow(chart, GW_OWNER), HWND{frame});

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <wininet.h>
 
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -78,6 +79,18 @@ protected:
 
     std::string ListFile() const { return folders.user + "urlfile.txt"; }
 
+    int PathColumnWidth() const { return ListView_GetColumnWidth(list, 0); }
+
+    /// As the user drags the divider after the column.
+    void DragPathColumnTo(int width) const
+    {
+        const HWND header = ListView_GetHeader(list);
+        RECT item{};
+        Header_GetItemRect(header, 0, &item);
+        const int middle = (item.top + item.bottom) / 2;
+        Drag(header, {item.right - 1, middle}, {item.left + width, middle});
+    }
+
     HWND dialog = nullptr;
     HWND list = nullptr;
 
@@ -116,6 +129,61 @@ TEST_F(FileCheckTest, ComparesTheListedFilesAndAppendsTheRowsOfASecondRun)
         EXPECT_EQ(Status(), "文件总数:4 成功:1 失败:3");
     });
     EXPECT_THAT(server.Requests(), ElementsAre(kListPath, kListPath));
+}
+
+TEST_F(FileCheckTest, ThePathColumnWidensOnlyForAPathWiderThanAllBefore)
+{
+    int closedPort = 0;
+    {
+        const LoopbackHttpServer gone([](const std::string&) { return HttpReply{}; });
+        closedPort = gone.Port();
+    }
+    const std::string shortList = std::string(kHeader) + "a.txt|" + kAbc + "\r\n";
+    const std::string longPath = "a-file-with-a-long-name-" + std::string(60, 'x') + ".txt";
+    ExpectMessageBox("验证文件比较失败!");
+    Use([&] {
+        // Opened with a failed run: the column keeps the width of its title.
+        const HWND header = ListView_GetHeader(list);
+        const HDC dc = GetDC(header);
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(header, WM_GETFONT, 0, 0)));
+        SIZE title{};
+        GetTextExtentPoint32A(dc, " 文件路径名称 ", static_cast<int>(std::strlen(" 文件路径名称 ")), &title);
+        ReleaseDC(header, dc);
+        EXPECT_GE(PathColumnWidth(), title.cx);
+
+        Serve({200, shortList});
+        CheckAgain();
+        const int fitted = PathColumnWidth();
+        DragPathColumnTo(fitted + 80);
+        const int dragged = PathColumnWidth();
+        ASSERT_GT(dragged, fitted);
+        const struct
+        {
+            const char* name;
+            HttpReply reply;
+            bool refused;
+            const char* box;
+        } keeping[] = {
+            {"paths no wider than before", {200, shortList}, false, nullptr},
+            {"a 404", {404, "not found"}, false, "验证文件比较失败!"},
+            {"a refused connection", {200, shortList}, true, "验证文件比较失败!"},
+            {"a list without a usable line", {200, kHeader}, false, "没有找到可对比的验证文件!"},
+        };
+        for (const auto& [name, reply, refused, box] : keeping)
+        {
+            SCOPED_TRACE(name);
+            PointAt(refused ? "127.0.0.1:" + std::to_string(closedPort) + "/lists" : server.Authority() + "/lists");
+            Serve(reply);
+            if (box)
+                ExpectMessageBox(box);
+            CheckAgain();
+            EXPECT_EQ(PathColumnWidth(), dragged);
+        }
+
+        Serve({200, std::string(kHeader) + longPath + "|" + kAbc + "\r\n"});
+        CheckAgain();
+        EXPECT_GT(PathColumnWidth(), dragged);
+    });
 }
 
 TEST_F(FileCheckTest, TheNoticeOfARunThatAnotherHasFollowedIsNotReadAsItsResult)

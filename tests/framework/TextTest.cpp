@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 namespace
 {
 // The second bytes of these characters are '\\', '|' and 'A'.
@@ -57,6 +59,27 @@ TEST(Number, OnlyFiniteNumbersParseOrConvert)
     EXPECT_EQ(LeadingInt("99999999999x"), INT_MAX);
     EXPECT_EQ(SaturateToInt(NAN), 0);
     EXPECT_EQ(SaturateToInt(-INFINITY), -INT_MAX);
+}
+
+TEST(Number, LeadingNumbersAreReadAsStrtodOrAsPlainDecimals)
+{
+    const struct
+    {
+        const char* text;
+        double asStrtod, asDecimal;
+    } cases[] = {
+        {" 12.5abc", 12.5, 12.5}, {"\t-.5", -0.5, -0.5},    {"+3.", 3, 3},    {"1e3", 1000, 1},  {"0x10", 16, 0},
+        {"inf", DBL_MAX, 0},      {"-1e400", -DBL_MAX, -1}, {"nan", 0, 0},    {"", 0, 0},        {"- 1", 0, 0},
+        {"1,000", 1, 1},          {"１２", 0, 0},           {"1e-400", 0, 1}, {"0.5e1", 5, 0.5},
+    };
+    for (const auto& [text, asStrtod, asDecimal] : cases)
+    {
+        EXPECT_EQ(LeadingDouble(text), asStrtod) << text;
+        EXPECT_EQ(LeadingDecimal(text), asDecimal) << text;
+    }
+    const std::string huge(400, '9');
+    EXPECT_EQ(LeadingDecimal(huge.c_str()), DBL_MAX);
+    EXPECT_EQ(LeadingDecimal(("-0." + std::string(400, '0') + "1").c_str()), 0);
 }
 
 TEST(Time, RefusesDatesThatDoNotExist)

@@ -46,6 +46,29 @@ TEST_F(NoteManager, RefusedNamesChangeNothing)
     EXPECT_EQ(ReadBytes(root + "默认分区\\stray.cic"), "not ours");
 }
 
+TEST_F(NoteManager, ANoteThatCannotBeStoredSaysWhy)
+{
+    // The partition's folder leaves room for short titles only.
+    const PlainStore store = {{std::string(240 - root.size(), 'p'), {{"甲", "first"}}}};
+    Seed(store);
+    Open();
+    Manage([&](HWND manager) {
+        {
+            const HANDLE list = CreateFileA((root + store[0].name + "\\listinfo.ini").c_str(), GENERIC_READ, 0, nullptr,
+                                            OPEN_EXISTING, 0, nullptr);
+            ExpectMessageBox("无法创建便笺<新>,便笺列表listinfo.ini无法写入,可能正被其他程序使用!\r\n\r\n");
+            NameBy(manager, IDC_MANAGER_NOTE_ADD, "新");
+            CloseHandle(list);
+        }
+        const std::string title(30, 't');
+        ExpectMessageBox("无法创建便笺<" + title + ">,文件路径太长,请缩短标题或分区名称!\r\n\r\n");
+        NameBy(manager, IDC_MANAGER_NOTE_ADD, title);
+    });
+    Restart();
+    EXPECT_EQ(Stored(), store);
+    EXPECT_THAT(ListFolder(root + store[0].name + "\\"), ElementsAre("listinfo.ini", "甲.cic"));
+}
+
 TEST_F(NoteManager, DeletingEverythingBringsTheDefaultPartitionBack)
 {
     Seed({{"默认分区", {{"甲", "600519"}}}});

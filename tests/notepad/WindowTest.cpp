@@ -219,7 +219,7 @@ TEST_F(NoteWindow, ALockedListIsNotTakenForAnEmptyOne)
     ClickTab(1);
     locked.reset();
     Manage([](HWND manager) {
-        ExpectMessageBox("无法创建便笺");
+        ExpectMessageBox("无法创建便笺<新>,分区<研究>的便笺列表无法读取!");
         NameBy(manager, IDC_MANAGER_NOTE_ADD, "新");
     });
     Restart();
@@ -229,7 +229,7 @@ TEST_F(NoteWindow, ALockedListIsNotTakenForAnEmptyOne)
 TEST_F(NoteWindow, RefusesToOpenWithoutAUserFolder)
 {
     dll->QVN_Init(folders.home.c_str(), "", "");
-    ExpectMessageBox("无法打开记事本");
+    ExpectMessageBox("无法打开记事本,请检查用户目录!\r\n\r\n");
     EXPECT_EQ(Append("line"), 0);
     EXPECT_FALSE(notepad);
 }

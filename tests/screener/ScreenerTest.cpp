@@ -221,6 +221,28 @@ TEST_F(ScreenerTest, ARowShowsTheBoundsItNeedsAndTakesOnlyNumbers)
     });
 }
 
+TEST_F(ScreenerTest, APastedBoundCountsOnlyItsLeadingPlainDecimal)
+{
+    const std::vector<std::string> all = {"830001", "8305", "830006"};
+    const struct
+    {
+        const char* low;
+        std::vector<std::string> above;
+    } cases[] = {
+        {"0x10", all}, {"1e1", all}, {"inf", all}, {"nan", all}, {" 9.5元", {"830001"}}, {"-.5", all}, {"12.50", {}},
+    };
+    Use([&] {
+        SelectItem(dialog, IDC_SB_PRICE_OP, kAbove);
+        for (const auto& [low, above] : cases)
+        {
+            SetText(dialog, IDC_SB_PRICE_LOW, low);
+            if (above.empty())
+                ExpectMessageBox("没有符合条件的记录");
+            EXPECT_EQ(Screen(), above) << low;
+        }
+    });
+}
+
 TEST_F(ScreenerTest, OpenAndAddToBlockFollowTheSortedRows)
 {
     Use([&] {

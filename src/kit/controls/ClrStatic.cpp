@@ -14,6 +14,7 @@ const MessageMap& CClrStatic::GetMessageMap() const
         on::Paint<&CClrStatic::OnPaint>(),
         on::Message<&CClrStatic::OnEnable>(WM_ENABLE),
         on::LButtonDown<&CClrStatic::OnLButtonDown>(),
+        on::DoubleClickAsPress(),
     };
     static const MessageMap map(entries, CStatic::GetMessageMap());
     return map;

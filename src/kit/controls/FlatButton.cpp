@@ -17,6 +17,8 @@ const MessageMap& CFlatButton::GetMessageMap() const
         on::MouseMove<&CFlatButton::OnMouseMove>(),
         on::MouseLeave<&CFlatButton::OnMouseLeave>(),
         on::ReflectedDrawItem<&CFlatButton::DrawItem>(),
+        // An owner-drawn button would report the second click of a quick pair as BN_DOUBLECLICKED alone.
+        on::DoubleClickAsPress(),
     };
     static const MessageMap map(entries, CButton::GetMessageMap());
     return map;

@@ -35,7 +35,6 @@ const MessageMap& MyComboBox::GetMessageMap() const
         on::MouseMove<&MyComboBox::OnMouseMove>(),
         on::MouseLeave<&MyComboBox::OnMouseLeave>(),
         on::LButtonDown<&MyComboBox::OnLButtonDown>(),
-        on::LButtonDblClk<&MyComboBox::OnLButtonDown>(),
         on::LButtonUp<&MyComboBox::OnLButtonUp>(),
         on::Control<&MyComboBox::OnEditChange>(EN_CHANGE, kEditId),
         on::Control<&MyComboBox::OnEditFocus>(EN_SETFOCUS, kEditId),

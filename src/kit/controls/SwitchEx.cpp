@@ -44,10 +44,15 @@ CSwitchEx::CSwitchEx(HWND notifyWnd) : m_hNotifyWnd(notifyWnd)
 const MessageMap& CSwitchEx::GetMessageMap() const
 {
     static constexpr MessageEntry entries[] = {
-        on::Create<&CSwitchEx::OnCreate>(),         on::Size<&CSwitchEx::OnSize>(),
-        on::EraseBkgnd<&CSwitchEx::OnEraseBkgnd>(), on::Paint<&CSwitchEx::OnPaint>(),
-        on::Timer<&CSwitchEx::OnTimer>(),           on::MouseMove<&CSwitchEx::OnMouseMove>(),
-        on::MouseLeave<&CSwitchEx::OnMouseLeave>(), on::LButtonDown<&CSwitchEx::OnLButtonDown>(),
+        on::Create<&CSwitchEx::OnCreate>(),
+        on::Size<&CSwitchEx::OnSize>(),
+        on::EraseBkgnd<&CSwitchEx::OnEraseBkgnd>(),
+        on::Paint<&CSwitchEx::OnPaint>(),
+        on::Timer<&CSwitchEx::OnTimer>(),
+        on::MouseMove<&CSwitchEx::OnMouseMove>(),
+        on::MouseLeave<&CSwitchEx::OnMouseLeave>(),
+        on::LButtonDown<&CSwitchEx::OnLButtonDown>(),
+        on::DoubleClickAsPress(),
     };
     static const MessageMap map(entries, CWnd::GetMessageMap());
     return map;

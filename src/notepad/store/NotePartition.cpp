@@ -145,37 +145,46 @@ bool NotePartition::CopyFiles(const std::optional<Files>& source, const Files& t
 }
 
 /// The files come first and the list last, so that the list never names a note that is not on the disk.
-bool NotePartition::ListNewNote(int row, const CString& title, const std::optional<Files>& source)
+Naming NotePartition::ListNewNote(int row, const CString& title, const std::optional<Files>& source)
 {
-    if (!IsUsableTitle(title) || FindName(m_titles, title) >= 0)
-        return false;
+    if (!IsUsableTitle(title))
+        return Naming::BadTitle;
+    if (FindName(m_titles, title) >= 0)
+        return Naming::NameTaken;
+    if (m_folder.IsEmpty())
+        return Naming::NoList;
     const std::optional<Files> target = FilesIn(m_folder, title);
-    if (!target || !EnsureFolder(m_folder) || !IsMissing(target->body) || !IsMissing(target->links))
-        return false;
+    if (!target)
+        return Naming::PathTooLong;
+    if (!EnsureFolder(m_folder))
+        return Naming::NoFiles;
+    if (!IsMissing(target->body) || !IsMissing(target->links))
+        return Naming::NameTaken;
 
     CStringArray titles = m_titles;
     (HasNote(row) ? titles[row] : titles.emplace_back()) = title;
-    if (CopyFiles(source, *target) && SaveTitleList(std::move(titles)))
-        return true;
-    DeleteFiles(target);
-    return false;
+    const Naming naming = !CopyFiles(source, *target)         ? Naming::NoFiles
+                          : !SaveTitleList(std::move(titles)) ? Naming::ListLocked
+                                                              : Naming::Done;
+    if (naming != Naming::Done)
+        DeleteFiles(target);
+    return naming;
 }
 
-bool NotePartition::AddNote(const CString& title)
+Naming NotePartition::AddNote(const CString& title)
 {
     return ListNewNote(PlaceholderRow(), title, std::nullopt);
 }
 
-bool NotePartition::RenameNote(int row, const CString& title)
+Naming NotePartition::RenameNote(int row, const CString& title)
 {
     // Renaming the files would leave a moment in which the list names none of them.
     const std::optional<Files> source = FilesOf(row);
     const bool shared = HasNote(row) && IsListedTwice(m_titles, row);
-    if (!ListNewNote(row, title, source))
-        return false;
-    if (!shared)
+    const Naming naming = ListNewNote(row, title, source);
+    if (naming == Naming::Done && !shared)
         DeleteFiles(source);
-    return true;
+    return naming;
 }
 
 bool NotePartition::MoveNote(int row, int neighbour)

@@ -11,6 +11,18 @@ struct NoteLinks
     CStringArray fields; ///< as they were inserted: an address, or "< path >"
 };
 
+/// How adding or renaming a note went; anything but `Done` leaves the list and the files as they were.
+enum class Naming
+{
+    Done,
+    BadTitle,    ///< the title cannot be a file's name
+    NameTaken,   ///< the list names a note so, or something of that name may be in the folder
+    NoList,      ///< the partition's list could not be read
+    PathTooLong, ///< for the note's files
+    NoFiles,     ///< the folder or the note's files could not be written
+    ListLocked,  ///< the files were written, but not the partition's list
+};
+
 /// One partition's folder: its list of titles, and a .cic (RTF) and a .lik file for each note.
 ///
 /// Notes are named by their row. The row after the last title is the placeholder, whose files keep a note that has no
@@ -46,9 +58,9 @@ public:
     bool WriteCodes(int row, const CStringArray& codes) const;
     bool AddLinkField(int row, const CString& text) const;
 
-    bool AddNote(const CString& title);
+    Naming AddNote(const CString& title);
     /// Naming the placeholder appends a note.
-    bool RenameNote(int row, const CString& title);
+    Naming RenameNote(int row, const CString& title);
     bool MoveNote(int row, int neighbour);
     Deletion DeleteNote(int row);
 
@@ -68,7 +80,7 @@ private:
     CString ListPath() const { return m_folder + "\\listinfo.ini"; }
     bool HasNote(int row) const { return row >= 0 && row < PlaceholderRow(); }
     bool SaveTitleList(CStringArray titles);
-    bool ListNewNote(int row, const CString& title, const std::optional<Files>& source);
+    Naming ListNewNote(int row, const CString& title, const std::optional<Files>& source);
 
     CString m_folder;
     CStringArray m_titles;

@@ -121,6 +121,7 @@ int CDlgCheckFile::AddResultRows()
     int good = 0;
     int index = 0;
     int shown = -kProgressStep;
+    const int widestBefore = m_widestPath;
     m_list.SetRedraw(false);
     {
         const CClientDC dc(&m_list);
@@ -137,8 +138,10 @@ int CDlgCheckFile::AddResultRows()
             if (percent >= shown + kProgressStep)
                 SetProgress(shown = percent);
         }
-        // Widened once for all the rows: each change of a width lays the whole list out again.
-        m_list.SetColumnWidth(kPathColumn, m_widestPath);
+        // Only a path wider than all before widens the column, so that a width the user dragged stays until then;
+        // and once for all the rows, for each change of a width lays the whole list out again.
+        if (m_widestPath > widestBefore)
+            m_list.SetColumnWidth(kPathColumn, m_widestPath);
     }
     m_list.SetRedraw(true);
     m_list.Invalidate();

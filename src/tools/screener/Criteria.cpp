@@ -13,7 +13,7 @@ double ValueOf(const std::optional<Figure>& figure, const SbCompanyRecord& compa
 {
     if (!figure)
         return company.listingDate;
-    return ParseDouble(WithTwoDecimals(double{company.*figure->member} / figure->divisor).View()).value_or(0);
+    return LeadingDecimal(WithTwoDecimals(double{company.*figure->member} / figure->divisor));
 }
 
 bool MatchesChosen(const CStringArray& chosen, const CString& code)

@@ -52,11 +52,11 @@ void SetDate(const CWnd& picker, const SYSTEMTIME& date)
     picker.SendPointer(DTM_SETSYSTEMTIME, GDT_VALID, &date);
 }
 
-/// 0 for no date, and for a text that does not start with a number.
+/// 0 for no date, and for a text that does not start with a decimal number.
 double ReadBound(const CWnd& dialog, const FilterRow& row, int id)
 {
     if (row.figure)
-        return LeadingDouble(dialog.GetDlgItemText(id));
+        return LeadingDecimal(dialog.GetDlgItemText(id));
     SYSTEMTIME date{};
     if (dialog.GetDlgItem(id)->SendPointer(DTM_GETSYSTEMTIME, 0, &date) != GDT_VALID)
         return 0;

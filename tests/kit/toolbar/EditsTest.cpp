@@ -79,8 +79,10 @@ TEST_F(Edits, NumberIsClampedAndReportedAtEveryEnterAndLossOfFocus)
         const char *text, *validated;
     } cases[] = {{true, DBL_MIN, DBL_MAX, "", "0"},   {true, 2, 100, "1", "2"},
                  {true, 2, 100, "150", "100"},        {true, 2, 100, "007", "007"},
+                 {true, 2, 100, "0x10", "0x10"},      {true, 2, 100, "inf", "100"},
                  {false, 0.5, 10, "12.345", "10.00"}, {false, DBL_MIN, DBL_MAX, ".5", "0.00"},
-                 {false, 0.5, 10, "-5", "0.50"},      {false, 0.5, 10, "nan", "0.50"}};
+                 {false, 0.5, 10, "-5", "0.50"},      {false, 0.5, 10, "nan", "0.50"},
+                 {false, 0.5, 10, "1e400", "10.00"},  {false, 0.5, 10, "-1e400", "0.50"}};
     m_number.SetFocus();
     for (const auto& [integer, min, max, text, validated] : cases)
     {

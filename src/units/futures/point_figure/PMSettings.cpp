@@ -2,6 +2,7 @@
 
 #include "Globals.h"
 #include "IniSection.h"
+#include "framework/Number.h"
 
 #include <algorithm>
 
@@ -26,9 +27,11 @@ int Read(const char* key, int fallback, PMLimits<int> limits)
     return Section().GetClampedInt(key, fallback, limits.minimum, limits.maximum);
 }
 
+/// The stored text's leading decimal number: an exponent or "inf" is not part of it.
 double Read(const char* key, double fallback, PMLimits<double> limits)
 {
-    return std::clamp(Section().GetDouble(key, fallback), limits.minimum, limits.maximum);
+    const CString text = Section().GetString(key);
+    return std::clamp(text.IsEmpty() ? fallback : LeadingDecimal(text), limits.minimum, limits.maximum);
 }
 } // namespace
 

@@ -31,7 +31,7 @@ const MessageMap& CPointMap::GetMessageMap() const
         on::Size<&CPointMap::OnSize>(),
         on::MouseWheel<&CPointMap::OnMouseWheel>(),
         on::LButtonDown<&CPointMap::OnLButtonDown>(),
-        on::LButtonDblClk<&CPointMap::OnLButtonDown>(),
+        on::DoubleClickAsPress(),
         on::MouseMove<&CPointMap::OnMouseMove>(),
         on::LButtonUp<&CPointMap::OnLButtonUp>(),
         on::CaptureChanged<&CPointMap::OnCaptureChanged>(),
