@@ -6,10 +6,14 @@
 const MessageMap& C3DMode::GetMessageMap() const
 {
     static constexpr MessageEntry entries[] = {
-        on::Destroy<&C3DMode::OnDestroy>(),         on::Size<&C3DMode::OnSize>(),
-        on::EraseBkgnd<&C3DMode::OnEraseBkgnd>(),   on::Paint<&C3DMode::OnPaint>(),
-        on::LButtonDown<&C3DMode::OnLButtonDown>(), on::LButtonUp<&C3DMode::OnLButtonUp>(),
+        on::Destroy<&C3DMode::OnDestroy>(),
+        on::Size<&C3DMode::OnSize>(),
+        on::EraseBkgnd<&C3DMode::OnEraseBkgnd>(),
+        on::Paint<&C3DMode::OnPaint>(),
+        on::LButtonDown<&C3DMode::OnLButtonDown>(),
+        on::LButtonUp<&C3DMode::OnLButtonUp>(),
         on::MouseMove<&C3DMode::OnMouseMove>(),
+        on::DoubleClickAsPress(), // a static asks for double clicks; a quick second press starts a drag too
     };
     static const MessageMap map(entries, CStatic::GetMessageMap());
     return map;

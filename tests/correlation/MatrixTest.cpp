@@ -123,6 +123,8 @@ TEST_F(XgxMatrix, OnlyADoubleClickOnANameOpensAnInstrument)
     const auto opened = host.Calls(HostCommand::OpenInstrument);
     ASSERT_THAT(opened, SizeIs(2));
     EXPECT_EQ(opened[0].code + opened[1].code, "BC");
+    // Elsewhere a double click is the second press of two quick clicks: on the corner it asks for the picker.
+    EXPECT_THAT(host.Calls(HostServiceRequest::PickInstruments), SizeIs(1));
 
     Press(CXGXUnit::kHelpBtn);
     EXPECT_THAT(host.Calls(HostCommand::OpenLink).at(0).bytes, testing::EndsWith("pophelp|XGXFX|相关性分析"));

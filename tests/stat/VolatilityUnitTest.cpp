@@ -133,6 +133,14 @@ TEST_F(VolatilityUnit, TheFrequencyChartLabelsItsTrueCounts)
     EXPECT_THAT(study.curves[1].CountClasses(3), ElementsAre(1, 0, 0));
 }
 
+TEST_F(VolatilityUnit, ADoubleClickOffTheTitleIsTheSecondPressOfTwoClicks)
+{
+    Open();
+    SendMessageA(unit, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(1300, 326)); // the second selector's label
+    EXPECT_THAT(Shown().Strings(), Contains("1.2834"));
+    EXPECT_THAT(host.Calls(HostCommand::OpenInstrument), IsEmpty());
+}
+
 TEST_F(VolatilityUnit, AnInstrumentWithoutBarsShowsNoneOfThePreviousOne)
 {
     AddShare("600002", "乙", {});

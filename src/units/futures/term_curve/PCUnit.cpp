@@ -188,10 +188,14 @@ void PCUnit::OnLButtonDown(UINT, CPoint point)
     Default();
 }
 
-void PCUnit::OnLButtonDblClk(UINT, CPoint point)
+void PCUnit::OnLButtonDblClk(UINT flags, CPoint point)
 {
+    // Only a curve's point gives a double click a meaning; elsewhere it is the second press of two quick clicks.
+    const CStringArray contracts = m_chart.GetContractsAt(point);
+    if (contracts.empty())
+        return OnLButtonDown(flags, point);
     const int market = m_settings.variety.market;
-    for (const CString& code : m_chart.GetContractsAt(point))
+    for (const CString& code : contracts)
         host::OpenInstrument(code, market);
 }
 

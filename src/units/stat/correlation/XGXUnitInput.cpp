@@ -102,7 +102,7 @@ void CXGXUnit::EndDrag()
         ReleaseCapture();
 }
 
-void CXGXUnit::OnLButtonDblClk(UINT, CPoint point)
+void CXGXUnit::OnLButtonDblClk(UINT flags, CPoint point)
 {
     EndDrag();
     if (!m_layout.grid.PtInRect(point))
@@ -115,6 +115,8 @@ void CXGXUnit::OnLButtonDblClk(UINT, CPoint point)
         if (slot > 0 && cell == HeaderCell(axis, slot) && List(axis).Has(entry))
             return host::OpenInstrument(List(axis)[entry].instrument);
     }
+    // Only an instrument's header gives a double click a meaning; elsewhere it is the second press of two quick clicks.
+    OnLButtonDown(flags, point);
 }
 
 void CXGXUnit::OnRButtonDown(UINT, CPoint point)

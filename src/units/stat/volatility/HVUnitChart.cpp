@@ -199,12 +199,13 @@ void HVUnit::OnMouseMove(UINT, CPoint point)
     Default();
 }
 
-void HVUnit::OnLButtonDblClk(UINT, CPoint point)
+void HVUnit::OnLButtonDblClk(UINT flags, CPoint point)
 {
     MoveCrosshair(point);
     if (m_rcTitle.PtInRect(point))
         return host::OpenInstrument(m_settings.instrument);
-    Default();
+    // Only the title gives a double click a meaning; elsewhere it is the second press of two quick clicks.
+    OnLButtonDown(flags, point);
 }
 
 void HVUnit::OnKeyDown(UINT key)
