@@ -45,7 +45,9 @@ Basket Basket::FetchOfIndex(int index)
     LocalIndexStockList list{};
     host::CallInstrumentStore(store::Op::IndexConstituents, nullptr, index, &list);
     const std::unique_ptr<LocalIndexStock, decltype(&std::free)> array(list.stocks, std::free);
-    const int count = list.capacity > 0 ? std::min(+list.count, +list.capacity) : list.count;
+    // The count is an index record's 16-bit one; a host that allocates no more than it fills may leave capacity 0.
+    const int room = list.capacity > 0 ? std::min(+list.capacity, kMaxCount) : kMaxCount;
+    const int count = std::clamp(+list.count, 0, room);
 
     Basket basket;
     if (array && count > 0)

@@ -1,5 +1,7 @@
 #include "ManagerFixture.h"
 
+#include "services/Text.h"
+
 #include <span>
 
 using namespace test;
@@ -260,4 +262,50 @@ TEST_F(IndexTest, WithoutDataTheEditorKeepsEveryLineUpToTheLargestBasket)
     });
     EXPECT_EQ(Stored().baskets[0].size(), 32767u);
     EXPECT_EQ(+Stored().indexes[0].constituentCount, 32767);
+}
+
+TEST_F(IndexTest, TheConstituentsHandedOverAreBoundedByTheirCapacityAndByWhatARecordCounts)
+{
+    constexpr int kMostCounted = 32767;
+    const auto CodeOf = [](std::size_t index) { return qvnhost::Format("%06zu", index); };
+    host.Connect(*dll, {.data = false});
+    LocalIndexStockList claimed{};
+    host.On(HostServiceRequest::CustomInstruments, [&](const ServiceCall& call) {
+        if (call.sub != static_cast<int>(Op::IndexConstituents))
+            return m_store.Answer(call);
+        // The library frees the array, as one that it was given.
+        auto* const stocks = static_cast<LocalIndexStock*>(std::calloc(kMostCounted, sizeof(LocalIndexStock)));
+        for (std::size_t i = 0; i < kMostCounted; ++i)
+            qvnhost::SetField(stocks[i].code, CodeOf(i));
+        claimed.stocks = stocks;
+        *static_cast<LocalIndexStockList*>(call.out) = claimed;
+        return 1;
+    });
+    const struct
+    {
+        std::int32_t count;
+        std::int32_t capacity;
+        std::size_t kept;
+    } cases[] = {{3'000'000, 0, kMostCounted},
+                 {70'000, -1, kMostCounted},
+                 {40'000, 50'000, kMostCounted},
+                 {5, 3, 3},
+                 {-4, 0, 0}};
+    for (const auto& each : cases)
+    {
+        claimed.count = each.count;
+        claimed.capacity = each.capacity;
+        InFirstIndex([&](HWND dialog) {
+            if (each.kept == 0)
+            {
+                EXPECT_EQ(RefusalOf(dialog), "无成份股,请作调节.");
+            }
+            ClickButton(dialog, each.kept ? IDOK : IDCANCEL);
+        });
+        if (each.kept)
+        {
+            EXPECT_EQ(Stored().baskets[0].size(), each.kept) << each.count << " in " << each.capacity;
+            EXPECT_EQ(qvnhost::FieldText(Stored().baskets[0].back().code), CodeOf(each.kept - 1));
+        }
+    }
 }
