@@ -237,6 +237,13 @@ std::optional<CurrentInstrument> FetchCurrentInstrument(std::uint8_t flag)
     return record;
 }
 
+HostRequestChannel* FetchRequestChannel()
+{
+    CurrentInstrument record{};
+    Ask({.request = HostDataRequest::CurrentInstrument, .buffer = &record, .count = 1, .flag = 0});
+    return record.channel;
+}
+
 void EvaluateOptionModel(const Instrument& option, OptionModelValue& record)
 {
     AskOptionModel(option, record, 1);

@@ -46,6 +46,9 @@ std::vector<FuturesVariety> FetchFuturesVarieties();
 std::vector<CodeTableEntry> FetchCodeTable();
 std::vector<MarketCodeEntry> FetchMarketCodeTable();
 std::optional<CurrentInstrument> FetchCurrentInstrument(std::uint8_t flag);
+/// The channel that the current-instrument record carries, whatever the host answers: with no instrument open it may
+/// still lend one. Null when it lends none.
+HostRequestChannel* FetchRequestChannel();
 
 /// Has the host write z for the record's x and y.
 void EvaluateOptionModel(const Instrument& option, OptionModelValue& record);

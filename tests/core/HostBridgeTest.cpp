@@ -62,6 +62,7 @@ TEST(HostBridge, AMissingCallbackMeansNothing)
     EXPECT_TRUE(host::FetchBars({1, "600000"}, HostDataRequest::DayBars).empty());
     EXPECT_FALSE(host::PrepareInstrument({1, "600000"}));
     EXPECT_FALSE(host::FetchCurrentInstrument(1));
+    EXPECT_EQ(host::FetchRequestChannel(), nullptr);
     const host::CodeInput input = host::AskForCode({});
     EXPECT_FALSE(input.rejected);
     EXPECT_TRUE(input.instrument.code.IsEmpty());
