@@ -81,11 +81,14 @@ std::vector<Record> AskForArray(DataQuery query)
 }
 
 template <class Record>
-std::optional<Record> AskForDetails(const Instrument& instrument, HostDataRequest request)
+std::optional<Record> AskForDetails(const Instrument& instrument, HostDataRequest request,
+                                    Answered least = Answered::Known)
 {
     Record record{};
     const CString code = instrument.code;
-    if (Ask({.request = request, .code = code, .market = instrument.market, .buffer = &record, .count = 1}) < 0)
+    const int answer =
+        Ask({.request = request, .code = code, .market = instrument.market, .buffer = &record, .count = 1});
+    if (answer < (least == Answered::Filled ? 1 : 0))
         return std::nullopt;
     return record;
 }
@@ -183,14 +186,14 @@ void DropUnusableBars(std::vector<BarRecord>& bars)
     }
 }
 
-std::optional<BaseInfo> FetchBaseInfo(const Instrument& instrument)
+std::optional<BaseInfo> FetchBaseInfo(const Instrument& instrument, Answered least)
 {
-    return AskForDetails<BaseInfo>(instrument, HostDataRequest::BaseInfo);
+    return AskForDetails<BaseInfo>(instrument, HostDataRequest::BaseInfo, least);
 }
 
-std::optional<InstrumentInfo> FetchInstrumentInfo(const Instrument& instrument)
+std::optional<InstrumentInfo> FetchInstrumentInfo(const Instrument& instrument, Answered least)
 {
-    return AskForDetails<InstrumentInfo>(instrument, HostDataRequest::InstrumentInfo);
+    return AskForDetails<InstrumentInfo>(instrument, HostDataRequest::InstrumentInfo, least);
 }
 
 std::optional<QuoteRecord> FetchQuote(const Instrument& instrument)

@@ -33,9 +33,17 @@ std::vector<BarRecord> FetchBars(const Instrument& instrument, HostDataRequest r
 /// Drops the bars with a price that is not a finite number, and makes such a volume 0.
 void DropUnusableBars(std::vector<BarRecord>& bars);
 
-/// Empty when the host does not know the instrument.
-std::optional<BaseInfo> FetchBaseInfo(const Instrument& instrument);
-std::optional<InstrumentInfo> FetchInstrumentInfo(const Instrument& instrument);
+/// What an answer about an instrument must tell for its record to count: that the host knows the instrument (0 or
+/// more), or that it also filled the record (1 or more). An answer of 0 leaves the record zeroed.
+enum class Answered
+{
+    Known,
+    Filled,
+};
+
+/// Empty when the answer tells less than `least`.
+std::optional<BaseInfo> FetchBaseInfo(const Instrument& instrument, Answered least = Answered::Known);
+std::optional<InstrumentInfo> FetchInstrumentInfo(const Instrument& instrument, Answered least = Answered::Known);
 std::optional<QuoteRecord> FetchQuote(const Instrument& instrument);
 /// From the `BaseInfo` for markets 0 to 2, otherwise from the `InstrumentInfo`.
 std::optional<CString> FetchName(const Instrument& instrument);

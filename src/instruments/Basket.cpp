@@ -13,10 +13,8 @@ namespace
 bool LacksShareCapital(const Instrument& instrument)
 {
     constexpr float kLeast = 0.0001f;
-    // A host that has nothing to say leaves the answer zeroed.
-    const std::optional<BaseInfo> info = host::FetchBaseInfo(instrument);
-    return info && info->name[0] && info->shareCapital < kLeast && info->shareCapital2 < kLeast &&
-           info->shareCapital3 < kLeast;
+    const std::optional<BaseInfo> info = host::FetchBaseInfo(instrument, host::Answered::Filled);
+    return info && info->shareCapital < kLeast && info->shareCapital2 < kLeast && info->shareCapital3 < kLeast;
 }
 } // namespace
 

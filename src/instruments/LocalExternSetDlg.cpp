@@ -105,9 +105,9 @@ int CLocalExternSetDlg::InitialDecimals() const
 {
     if (IsNew())
         return kUsualDecimals;
-    // A host that has nothing to say leaves the answer zeroed, which must not read as "no decimals".
-    const auto info = host::FetchInstrumentInfo({kMarketShenzhen, CString::FromField(m_record.code)});
-    if (info && info->name[0] && IsOffered(info->priceDecimals))
+    const auto info =
+        host::FetchInstrumentInfo({kMarketShenzhen, CString::FromField(m_record.code)}, host::Answered::Filled);
+    if (info && IsOffered(info->priceDecimals))
         return info->priceDecimals;
     const int stored = m_record.decimals - 1;
     return IsOffered(stored) ? stored : kUsualDecimals;

@@ -2,6 +2,7 @@
 
 #include "services/Text.h"
 
+#include <cstring>
 #include <span>
 
 using namespace test;
@@ -10,6 +11,8 @@ using testing::HasSubstr;
 
 namespace
 {
+constexpr float kCapital = 5e8f;
+
 class IndexTest : public ManagerTest
 {
 protected:
@@ -162,6 +165,42 @@ TEST_F(IndexTest, PicksAreAddedOnceAndDoubtfulOnesWarnOnce)
         EXPECT_EQ(SelectedRow(dialog, IDC_BASKET_LIST), 0);
         Pick(dialog, {{1, "600519"}});
         EXPECT_EQ(ColumnOf(dialog, IDC_BASKET_LIST, 1).back(), "云岭酒业");
+        ClickButton(dialog, IDCANCEL);
+    });
+}
+
+TEST_F(IndexTest, ShareCapitalIsJudgedByTheAnswerAndItsFiguresAndNotByAName)
+{
+    const struct
+    {
+        const char* code;
+        int answer;
+        std::size_t capitalOffset; ///< 0 for none
+        bool warns;
+    } cases[] = {{"700001", 1, 0, true}, {"700002", 1, 61, false}, {"700003", 1, 81, false}, {"700004", 0, 0, false}};
+    host.On(HostDataRequest::BaseInfo, [&](const DataCall& call) {
+        for (const auto& each : cases)
+        {
+            if (call.code != each.code)
+                continue;
+            // The host knows each of them, but gives no name.
+            if (each.capitalOffset)
+                std::memcpy(static_cast<char*>(call.buffer) + each.capitalOffset, &kCapital, sizeof kCapital);
+            return each.answer;
+        }
+        return host.services.Answer(call);
+    });
+    InFirstIndex([&](HWND dialog) {
+        for (const auto& each : cases)
+        {
+            SCOPED_TRACE(each.code);
+            if (each.warns)
+                ExpectMessageBox("成份股中包含指数或没有股本的品种");
+            PickedInstrument pick{.market = 1};
+            qvnhost::SetField(pick.code, each.code);
+            Pick(dialog, {pick});
+            EXPECT_EQ(ColumnOf(dialog, IDC_BASKET_LIST, 0).back(), each.code);
+        }
         ClickButton(dialog, IDCANCEL);
     });
 }
