@@ -82,12 +82,12 @@ std::vector<Record> AskForArray(DataQuery query)
 
 template <class Record>
 std::optional<Record> AskForDetails(const Instrument& instrument, HostDataRequest request,
-                                    Answered least = Answered::Known)
+                                    Answered least = Answered::Known, DateRange range = {})
 {
     Record record{};
     const CString code = instrument.code;
-    const int answer =
-        Ask({.request = request, .code = code, .market = instrument.market, .buffer = &record, .count = 1});
+    const int answer = Ask(
+        {.request = request, .code = code, .market = instrument.market, .buffer = &record, .count = 1, .range = range});
     if (answer < (least == Answered::Filled ? 1 : 0))
         return std::nullopt;
     return record;
@@ -201,18 +201,20 @@ std::optional<QuoteRecord> FetchQuote(const Instrument& instrument)
     return AskForDetails<QuoteRecord>(instrument, HostDataRequest::QuoteRecord);
 }
 
-std::optional<CString> FetchName(const Instrument& instrument)
+std::optional<CString> FetchName(const Instrument& instrument, DateRange range)
 {
     const auto nameOf = [](const auto& record) {
         return record ? std::optional(CString::FromField(record->name)) : std::nullopt;
     };
-    return instrument.market <= kMarketBeijing ? nameOf(FetchBaseInfo(instrument))
-                                               : nameOf(FetchInstrumentInfo(instrument));
+    using enum HostDataRequest;
+    return instrument.market <= kMarketBeijing
+               ? nameOf(AskForDetails<::BaseInfo>(instrument, BaseInfo, Answered::Known, range))
+               : nameOf(AskForDetails<::InstrumentInfo>(instrument, InstrumentInfo, Answered::Known, range));
 }
 
-CString DisplayName(const Instrument& instrument)
+CString DisplayName(const Instrument& instrument, DateRange range)
 {
-    const CString name = FetchName(instrument).value_or("");
+    const CString name = FetchName(instrument, range).value_or("");
     return name.IsEmpty() ? instrument.code : name;
 }
 

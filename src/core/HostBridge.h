@@ -45,10 +45,11 @@ enum class Answered
 std::optional<BaseInfo> FetchBaseInfo(const Instrument& instrument, Answered least = Answered::Known);
 std::optional<InstrumentInfo> FetchInstrumentInfo(const Instrument& instrument, Answered least = Answered::Known);
 std::optional<QuoteRecord> FetchQuote(const Instrument& instrument);
-/// From the `BaseInfo` for markets 0 to 2, otherwise from the `InstrumentInfo`.
-std::optional<CString> FetchName(const Instrument& instrument);
+/// From the `BaseInfo` for markets 0 to 2, otherwise from the `InstrumentInfo`. A unit that shows bars of a range
+/// names it in the request too.
+std::optional<CString> FetchName(const Instrument& instrument, DateRange range = {});
 /// The name or, when the host knows none, the code.
-CString DisplayName(const Instrument& instrument);
+CString DisplayName(const Instrument& instrument, DateRange range = {});
 
 std::vector<FuturesVariety> FetchFuturesVarieties();
 std::vector<CodeTableEntry> FetchCodeTable();
