@@ -5,9 +5,12 @@
 #include "qvnrun/CustomInstruments.h"
 #include "qvnrun/Exports.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
+class CFont;
 class CWnd;
 
 /// Everything that the library asks of its host, on the GUI thread.
@@ -109,9 +112,77 @@ CodeInput AskForCode(CodeInputBlock request);
 
 void ShowQuote(const CString& code);
 
-/// One operation of the custom-instrument store. `size` is what the operation passes in that argument.
-int CallInstrumentStore(LocalInstrumentOp operation, void* in = nullptr, int arg = 0, void* out = nullptr,
-                        int size = 0);
+/// The host's store of custom instruments, one function for each of its operations. Without a service callback each
+/// does nothing and answers 0, false or nothing. An index counts from 0 in the last list of its kind.
+namespace store
+{
+/// The own index of a record that the store does not hold yet.
+inline constexpr int kNewRecord = -1;
+/// What an index record's 16-bit count can count.
+inline constexpr int kMaxConstituents = INT16_MAX;
+
+/// What `ChooseConstituentSort` answers.
+enum class ConstituentSort
+{
+    None,
+    ByCode,
+    ByName,
+};
+
+int ExternCount();
+/// The host copies the record.
+void ExternAdd(const LocalExternRecord& record);
+/// The host's own array, valid until the next `ExternList`. Empty when the host answers none.
+std::span<const LocalExternRecord> ExternList();
+void ExternModify(int index, const LocalExternRecord& record);
+void ExternDelete(int index);
+/// Whether a record other than the one at `ownIndex` has this record's code.
+bool ExternCodeExists(const LocalExternRecord& record, int ownIndex);
+
+int IndexCount();
+/// The host copies the record and the constituents. Answers whether it added them.
+bool IndexAdd(const LocalIndexRecord& record, std::span<const LocalIndexStock> constituents);
+/// The host's own array, valid until the next `IndexList`. Empty when the host answers none.
+std::span<const LocalIndexRecord> IndexList();
+/// Writes 0 into the state of a record of the last `IndexList`, in the host's array: the host is to calculate it again.
+void MarkIndexStale(int index);
+/// The host copies the record and the constituents.
+void IndexModify(int index, const LocalIndexRecord& record, std::span<const LocalIndexStock> constituents);
+void IndexDelete(int index);
+/// Whether a local index other than the one at `ownIndex` has this code.
+bool IndexCodeExists(const CString& code, int ownIndex);
+/// A copy of the constituents that the host hands over, at most `kMaxConstituents`; the host's array is freed.
+std::vector<LocalIndexStock> IndexConstituents(int index);
+
+int DelistedCount();
+/// The host copies the record.
+void DelistedAdd(const LocalPtStkRecord& record);
+/// The host's own array, valid until the next `DelistedList`. Empty when the host answers none.
+std::span<const LocalPtStkRecord> DelistedList();
+void DelistedModify(int index, const LocalPtStkRecord& record);
+void DelistedDelete(int index);
+/// Whether a binding other than the one at `ownIndex` has this record's code.
+bool DelistedCodeExists(const LocalPtStkRecord& record, int ownIndex);
+
+/// Has the host read the file of an external instrument again; false when it did not.
+bool ImportExternData(int index);
+/// The three notices that follow a change, in this order.
+void AfterEdit();
+void AfterChange();
+void Refresh();
+/// Of every local index, or only of those whose state is 0.
+void RecomputeIndexes(bool all);
+/// Lends the host some fonts to fill, which it may leave alone; the caller keeps and destroys them.
+void GetFonts(std::span<CFont> fonts);
+bool GetAutoCalc();
+void SetAutoCalc(bool on);
+bool GetIndexCloseLine();
+void SetIndexCloseLine(bool on);
+/// Lets the user choose how the constituents of the index that `dialog` edits are sorted.
+ConstituentSort ChooseConstituentSort(HWND dialog);
+bool GetExternCloseLine();
+void SetExternCloseLine(bool on);
+} // namespace store
 
 /// The window behind one of the host's window objects; null when that is null or names no window.
 CWnd* WindowOf(const HostWindowObject* object);

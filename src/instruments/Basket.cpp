@@ -1,12 +1,10 @@
 #include "Basket.h"
 
-#include "Store.h"
 #include "Utilities.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 
 namespace
 {
@@ -40,16 +38,8 @@ Instrument InstrumentOf(const LocalIndexStock& stock)
 
 Basket Basket::FetchOfIndex(int index)
 {
-    LocalIndexStockList list{};
-    host::CallInstrumentStore(store::Op::IndexConstituents, nullptr, index, &list);
-    const std::unique_ptr<LocalIndexStock, decltype(&std::free)> array(list.stocks, std::free);
-    // The count is an index record's 16-bit one; a host that allocates no more than it fills may leave capacity 0.
-    const int room = list.capacity > 0 ? std::min(+list.capacity, kMaxCount) : kMaxCount;
-    const int count = std::clamp(+list.count, 0, room);
-
     Basket basket;
-    if (array && count > 0)
-        basket.m_stocks.assign(array.get(), array.get() + count);
+    basket.m_stocks = host::store::IndexConstituents(index);
     for (const LocalIndexStock& stock : basket.m_stocks)
         basket.m_members.insert(InstrumentOf(stock));
     return basket;
@@ -74,7 +64,7 @@ bool Basket::AddPicks(std::span<const Instrument> picks)
     {
         if (IsIndexCode(pick.code, static_cast<short>(pick.market)))
             doubtful = true;
-        if (!store::IndexCodeExists(pick.code, store::kNoIndex) && Add(pick) && LacksShareCapital(pick))
+        if (!host::store::IndexCodeExists(pick.code, host::store::kNewRecord) && Add(pick) && LacksShareCapital(pick))
             doubtful = true;
     }
     return doubtful;

@@ -129,7 +129,7 @@ RecordSetDlg::Refusal CLocalExternSetDlg::Commit(const CString& code, const CStr
     if (!m_path.CopyToField(m_record.path))
         return "文件路径太长,要求不多于255个字符.";
     code.CopyToField(m_record.code);
-    if (host::CallInstrumentStore(store::Op::ExternCodeExists, &m_record, OwnIndex()))
+    if (host::store::ExternCodeExists(m_record, OwnIndex()))
         return kCodeTaken;
 
     name.CopyToField(m_record.name);

@@ -68,6 +68,33 @@ TEST(HostBridge, AMissingCallbackMeansNothing)
     EXPECT_TRUE(input.instrument.code.IsEmpty());
 }
 
+TEST(HostBridge, WritesIntoTheHostsIndexListOnlyWhileItIsTheLast)
+{
+    static LocalIndexRecord records[2];
+    static int listed = 2;
+    host::RegisterServiceCallback([](HostServiceRequest, void*, int, void* out, int*, int sub) {
+        if (sub != static_cast<int>(LocalInstrumentOp::IndexList))
+            return 0;
+        *static_cast<LocalIndexRecord**>(out) = records;
+        return listed;
+    });
+    const auto states = [] { return std::pair(+records[0].state, +records[1].state); };
+
+    records[0].state = records[1].state = 7;
+    EXPECT_EQ(host::store::IndexList().size(), 2u);
+    for (const int index : {-1, 2, INT_MAX})
+        host::store::MarkIndexStale(index);
+    EXPECT_EQ(states(), std::pair(7u, 7u));
+    host::store::MarkIndexStale(1);
+    EXPECT_EQ(states(), std::pair(7u, 0u));
+
+    listed = 0;
+    EXPECT_TRUE(host::store::IndexList().empty());
+    host::store::MarkIndexStale(0);
+    EXPECT_EQ(states(), std::pair(7u, 0u));
+    host::RegisterServiceCallback(nullptr);
+}
+
 TEST(HostBridge, TheScaleLevelIsAskedOnceAHostIsThere)
 {
     static int levelQuestions = 0;
