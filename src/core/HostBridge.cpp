@@ -609,6 +609,17 @@ void SetExternCloseLine(bool on)
 }
 } // namespace store
 
+UnitData ReadUnitData(const UnitDataBlock& block)
+{
+    UnitData data{{block.market, CString::FromField(block.code)}, CString::FromField(block.name)};
+    if (!block.bars || block.barCount < 1)
+        return data;
+    const int count = std::min<int>(+block.barCount, kMaxBars);
+    data.firstPosition = block.barCount - count;
+    data.bars.assign(block.bars + data.firstPosition, block.bars + block.barCount);
+    return data;
+}
+
 CWnd* WindowOf(const HostWindowObject* object)
 {
     return object && IsWindow(object->window) ? CWnd::FromHandle(object->window) : nullptr;

@@ -184,6 +184,22 @@ bool GetExternCloseLine();
 void SetExternCloseLine(bool on);
 } // namespace store
 
+// What the host hands over
+
+/// The block of `WM_UNIT_SETDATA`, read once: texts ended, bars copied.
+struct UnitData
+{
+    Instrument instrument;
+    CString name;
+    /// Oldest first. Of a block of more bars than a request returns, the newest `kMaxBars`.
+    std::vector<BarRecord> bars;
+    /// The host's position of the first bar: the host's positions count every bar of its block.
+    int firstPosition = 0;
+};
+
+/// The block stays the host's; its count and texts are not trusted. No bars when it has no array or a count below 1.
+UnitData ReadUnitData(const UnitDataBlock& block);
+
 /// The window behind one of the host's window objects; null when that is null or names no window.
 CWnd* WindowOf(const HostWindowObject* object);
 } // namespace host

@@ -93,15 +93,11 @@ void PUCUUnit::ApplyScheme(const CMyEnv* scheme)
     m_buffer.Invalidate(*this);
 }
 
-void PUCUUnit::SetData(const UnitDataBlock* block)
+void PUCUUnit::SetData(const host::UnitData& data)
 {
-    if (!block->bars || block->barCount < 1)
+    if (data.bars.empty())
         return ShowBars({}, {}, {});
-    // Of more bars than a request can return, the newest are kept; the host's positions still count them all.
-    const int count = std::min<int>(+block->barCount, kMaxBars);
-    const int first = block->barCount - count;
-    ShowBars(CString::FromField(block->code), CString::FromField(block->name),
-             {block->bars + first, static_cast<std::size_t>(count)}, first);
+    ShowBars(data.instrument.code, data.name, data.bars, data.firstPosition);
 }
 
 void PUCUUnit::LoadMarketIndex()

@@ -11,7 +11,7 @@
 class PUCUUnit : public CUnitWnd
 {
 public:
-    void SetData(const UnitDataBlock* block) override;
+    void SetData(const host::UnitData& data) override;
     void SetPos(int position) override;
     void ClearData() override;
     void OnDpiChanged(int oldDpi, int newDpi) override;
