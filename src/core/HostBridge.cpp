@@ -1,10 +1,14 @@
 #include "HostBridge.h"
 
+#include "framework/Gdi.h"
 #include "framework/Wnd.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <string>
 
 namespace host
 {
@@ -13,6 +17,9 @@ namespace
 HostDataCallback g_hostData = nullptr;
 HostCommandCallback g_hostCommand = nullptr;
 HostServiceCallback g_hostService = nullptr;
+
+/// The host's array of the last index list, into which the library may write.
+std::span<LocalIndexRecord> g_indexList;
 
 struct DataQuery
 {
@@ -81,11 +88,14 @@ std::vector<Record> AskForArray(DataQuery query)
 }
 
 template <class Record>
-std::optional<Record> AskForDetails(const Instrument& instrument, HostDataRequest request)
+std::optional<Record> AskForDetails(const Instrument& instrument, HostDataRequest request,
+                                    Answered least = Answered::Known, DateRange range = {})
 {
     Record record{};
     const CString code = instrument.code;
-    if (Ask({.request = request, .code = code, .market = instrument.market, .buffer = &record, .count = 1}) < 0)
+    const int answer = Ask(
+        {.request = request, .code = code, .market = instrument.market, .buffer = &record, .count = 1, .range = range});
+    if (answer < (least == Answered::Filled ? 1 : 0))
         return std::nullopt;
     return record;
 }
@@ -138,6 +148,7 @@ void RegisterCallbacks(HostDataCallback data, HostCommandCallback command)
 void RegisterServiceCallback(HostServiceCallback service)
 {
     g_hostService = service;
+    g_indexList = {};
 }
 
 bool HasData()
@@ -183,14 +194,14 @@ void DropUnusableBars(std::vector<BarRecord>& bars)
     }
 }
 
-std::optional<BaseInfo> FetchBaseInfo(const Instrument& instrument)
+std::optional<BaseInfo> FetchBaseInfo(const Instrument& instrument, Answered least)
 {
-    return AskForDetails<BaseInfo>(instrument, HostDataRequest::BaseInfo);
+    return AskForDetails<BaseInfo>(instrument, HostDataRequest::BaseInfo, least);
 }
 
-std::optional<InstrumentInfo> FetchInstrumentInfo(const Instrument& instrument)
+std::optional<InstrumentInfo> FetchInstrumentInfo(const Instrument& instrument, Answered least)
 {
-    return AskForDetails<InstrumentInfo>(instrument, HostDataRequest::InstrumentInfo);
+    return AskForDetails<InstrumentInfo>(instrument, HostDataRequest::InstrumentInfo, least);
 }
 
 std::optional<QuoteRecord> FetchQuote(const Instrument& instrument)
@@ -198,18 +209,20 @@ std::optional<QuoteRecord> FetchQuote(const Instrument& instrument)
     return AskForDetails<QuoteRecord>(instrument, HostDataRequest::QuoteRecord);
 }
 
-std::optional<CString> FetchName(const Instrument& instrument)
+std::optional<CString> FetchName(const Instrument& instrument, DateRange range)
 {
     const auto nameOf = [](const auto& record) {
         return record ? std::optional(CString::FromField(record->name)) : std::nullopt;
     };
-    return instrument.market <= kMarketBeijing ? nameOf(FetchBaseInfo(instrument))
-                                               : nameOf(FetchInstrumentInfo(instrument));
+    using enum HostDataRequest;
+    return instrument.market <= kMarketBeijing
+               ? nameOf(AskForDetails<::BaseInfo>(instrument, BaseInfo, Answered::Known, range))
+               : nameOf(AskForDetails<::InstrumentInfo>(instrument, InstrumentInfo, Answered::Known, range));
 }
 
-CString DisplayName(const Instrument& instrument)
+CString DisplayName(const Instrument& instrument, DateRange range)
 {
-    const CString name = FetchName(instrument).value_or("");
+    const CString name = FetchName(instrument, range).value_or("");
     return name.IsEmpty() ? instrument.code : name;
 }
 
@@ -235,6 +248,13 @@ std::optional<CurrentInstrument> FetchCurrentInstrument(std::uint8_t flag)
     if (Ask({.request = HostDataRequest::CurrentInstrument, .buffer = &record, .count = 1, .flag = flag}) < 1)
         return std::nullopt;
     return record;
+}
+
+HostRequestChannel* FetchRequestChannel()
+{
+    CurrentInstrument record{};
+    Ask({.request = HostDataRequest::CurrentInstrument, .buffer = &record, .count = 1, .flag = 0});
+    return record.channel;
 }
 
 void EvaluateOptionModel(const Instrument& option, OptionModelValue& record)
@@ -373,9 +393,231 @@ void ShowQuote(const CString& code)
     Serve(HostServiceRequest::ShowQuote, &block, 0, nullptr, 0);
 }
 
-int CallInstrumentStore(LocalInstrumentOp operation, void* in, int arg, void* out, int size)
+namespace store
 {
-    return Serve(HostServiceRequest::CustomInstruments, in, arg, out, size, static_cast<int>(operation));
+namespace
+{
+using Op = LocalInstrumentOp;
+
+/// An operation that takes a record or a code as input; the host does not write into it.
+int Call(Op operation, const void* in = nullptr, int arg = 0, void* out = nullptr, int size = 0)
+{
+    return Serve(HostServiceRequest::CustomInstruments, const_cast<void*>(in), arg, out, size,
+                 static_cast<int>(operation));
+}
+
+int Call(Op operation, int arg)
+{
+    return Call(operation, nullptr, arg);
+}
+
+template <class Record>
+std::span<Record> List(Op operation)
+{
+    Record* records = nullptr;
+    const int count = Call(operation, nullptr, 0, &records);
+    return count > 0 && records ? std::span(records, static_cast<std::size_t>(count)) : std::span<Record>();
+}
+
+/// The constituents go in `out` and their number in `arg` or in `size`, as the operation takes it.
+int CallWithConstituents(Op operation, const LocalIndexRecord& record, int arg,
+                         std::span<const LocalIndexStock> constituents, int size = 0)
+{
+    return Call(operation, &record, arg, const_cast<LocalIndexStock*>(constituents.data()), size);
+}
+} // namespace
+
+int ExternCount()
+{
+    return Call(Op::ExternCount);
+}
+
+void ExternAdd(const LocalExternRecord& record)
+{
+    Call(Op::ExternAdd, &record);
+}
+
+std::span<const LocalExternRecord> ExternList()
+{
+    return List<LocalExternRecord>(Op::ExternList);
+}
+
+void ExternModify(int index, const LocalExternRecord& record)
+{
+    Call(Op::ExternModify, &record, index);
+}
+
+void ExternDelete(int index)
+{
+    Call(Op::ExternDelete, index);
+}
+
+bool ExternCodeExists(const LocalExternRecord& record, int ownIndex)
+{
+    return Call(Op::ExternCodeExists, &record, ownIndex) != 0;
+}
+
+int IndexCount()
+{
+    return Call(Op::IndexCount);
+}
+
+bool IndexAdd(const LocalIndexRecord& record, std::span<const LocalIndexStock> constituents)
+{
+    return CallWithConstituents(Op::IndexAdd, record, static_cast<int>(constituents.size()), constituents) != 0;
+}
+
+std::span<const LocalIndexRecord> IndexList()
+{
+    g_indexList = List<LocalIndexRecord>(Op::IndexList);
+    return g_indexList;
+}
+
+void MarkIndexStale(int index)
+{
+    constexpr std::uint32_t kStale = 0;
+    if (index >= 0 && index < std::ssize(g_indexList))
+        g_indexList[index].state = kStale;
+}
+
+void IndexModify(int index, const LocalIndexRecord& record, std::span<const LocalIndexStock> constituents)
+{
+    CallWithConstituents(Op::IndexModify, record, index, constituents, static_cast<int>(constituents.size()));
+}
+
+void IndexDelete(int index)
+{
+    Call(Op::IndexDelete, index);
+}
+
+bool IndexCodeExists(const CString& code, int ownIndex)
+{
+    const std::string text(code.View());
+    return Call(Op::IndexCodeExists, text.c_str(), ownIndex) != 0;
+}
+
+std::vector<LocalIndexStock> IndexConstituents(int index)
+{
+    LocalIndexStockList list{};
+    Call(Op::IndexConstituents, nullptr, index, &list);
+    const std::unique_ptr<LocalIndexStock, decltype(&std::free)> array(list.stocks, std::free);
+    // A host that allocates no more than it fills may leave the capacity 0.
+    const int room = list.capacity > 0 ? std::min(+list.capacity, kMaxConstituents) : kMaxConstituents;
+    const int count = std::clamp(+list.count, 0, room);
+    return array ? std::vector(array.get(), array.get() + count) : std::vector<LocalIndexStock>();
+}
+
+int DelistedCount()
+{
+    return Call(Op::DelistedCount);
+}
+
+void DelistedAdd(const LocalPtStkRecord& record)
+{
+    Call(Op::DelistedAdd, &record);
+}
+
+std::span<const LocalPtStkRecord> DelistedList()
+{
+    return List<LocalPtStkRecord>(Op::DelistedList);
+}
+
+void DelistedModify(int index, const LocalPtStkRecord& record)
+{
+    Call(Op::DelistedModify, &record, index);
+}
+
+void DelistedDelete(int index)
+{
+    Call(Op::DelistedDelete, index);
+}
+
+bool DelistedCodeExists(const LocalPtStkRecord& record, int ownIndex)
+{
+    return Call(Op::DelistedCodeExists, &record, ownIndex) != 0;
+}
+
+bool ImportExternData(int index)
+{
+    return Call(Op::ImportExternData, index) != 0;
+}
+
+void AfterEdit()
+{
+    Call(Op::AfterEdit);
+}
+
+void AfterChange()
+{
+    Call(Op::AfterChange);
+}
+
+void Refresh()
+{
+    Call(Op::Refresh);
+}
+
+void RecomputeIndexes(bool all)
+{
+    Call(Op::RecomputeIndexes, all ? 1 : 0);
+}
+
+void GetFonts(std::span<CFont> fonts)
+{
+    Call(Op::GetFonts, fonts.data());
+}
+
+bool GetAutoCalc()
+{
+    return Call(Op::GetAutoCalc) != 0;
+}
+
+void SetAutoCalc(bool on)
+{
+    Call(Op::SetAutoCalc, on ? 1 : 0);
+}
+
+bool GetIndexCloseLine()
+{
+    return Call(Op::GetIndexCloseLine) != 0;
+}
+
+void SetIndexCloseLine(bool on)
+{
+    Call(Op::SetIndexCloseLine, on ? 1 : 0);
+}
+
+ConstituentSort ChooseConstituentSort(HWND dialog)
+{
+    constexpr int kNoSort = 0;
+    constexpr int kSortByName = 2;
+    const HostWindowObject self{.window = dialog};
+    const int choice = Call(Op::ChooseConstituentSort, &self);
+    return choice == kNoSort       ? ConstituentSort::None
+           : choice == kSortByName ? ConstituentSort::ByName
+                                   : ConstituentSort::ByCode;
+}
+
+bool GetExternCloseLine()
+{
+    return Call(Op::GetExternCloseLine) != 0;
+}
+
+void SetExternCloseLine(bool on)
+{
+    Call(Op::SetExternCloseLine, on ? 1 : 0);
+}
+} // namespace store
+
+UnitData ReadUnitData(const UnitDataBlock& block)
+{
+    UnitData data{{block.market, CString::FromField(block.code)}, CString::FromField(block.name)};
+    if (!block.bars || block.barCount < 1)
+        return data;
+    const int count = std::min<int>(+block.barCount, kMaxBars);
+    data.firstPosition = block.barCount - count;
+    data.bars.assign(block.bars + data.firstPosition, block.bars + block.barCount);
+    return data;
 }
 
 CWnd* WindowOf(const HostWindowObject* object)

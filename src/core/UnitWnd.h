@@ -7,6 +7,11 @@
 
 #include <cstdint>
 
+namespace host
+{
+struct UnitData;
+}
+
 /// The base of the analysis windows that live in the host's panes.
 ///
 /// When its pane goes, a unit's window is destroyed first and the object after it; the destructor saves the settings.
@@ -20,8 +25,8 @@ public:
     virtual void SetKey2(const char* prefix, long id1, long id2);
     /// Instruments that the host chose, before the window exists. Both arrays hold `count`; a code may be null.
     virtual void SetStock(const char** /*codes*/, const std::uint16_t* /*markets*/, int /*count*/) {}
-    /// The block stays the host's. It is not null, but its counts and texts are unchecked.
-    virtual void SetData(const UnitDataBlock*) {}
+    /// What the host pushed with WM_UNIT_SETDATA, read by the bridge.
+    virtual void SetData(const host::UnitData&) {}
     virtual void SetPos(int /*position*/) {}
     virtual void ClearData() {}
     virtual void SetDefaultColors(bool /*dark*/) {}

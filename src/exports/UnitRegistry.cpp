@@ -1,5 +1,6 @@
 #include "UnitRegistry.h"
 
+#include "HostBridge.h"
 #include "UnitFactory.h"
 
 UnitRegistry g_unitMap;
@@ -103,7 +104,7 @@ void UnitRegistry::Forward(HWND pane, UINT message, WPARAM wParam, LPARAM lParam
         break;
     case WM_UNIT_SETDATA:
         if (wParam)
-            unit->SetData(reinterpret_cast<const UnitDataBlock*>(wParam));
+            unit->SetData(host::ReadUnitData(*reinterpret_cast<const UnitDataBlock*>(wParam)));
         break;
     case WM_UNIT_SETPOS:
         unit->SetPos(static_cast<int>(wParam));

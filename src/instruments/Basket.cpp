@@ -1,22 +1,18 @@
 #include "Basket.h"
 
-#include "Store.h"
 #include "Utilities.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 
 namespace
 {
 bool LacksShareCapital(const Instrument& instrument)
 {
     constexpr float kLeast = 0.0001f;
-    // A host that has nothing to say leaves the answer zeroed.
-    const std::optional<BaseInfo> info = host::FetchBaseInfo(instrument);
-    return info && info->name[0] && info->shareCapital < kLeast && info->shareCapital2 < kLeast &&
-           info->shareCapital3 < kLeast;
+    const std::optional<BaseInfo> info = host::FetchBaseInfo(instrument, host::Answered::Filled);
+    return info && info->shareCapital < kLeast && info->shareCapital2 < kLeast && info->shareCapital3 < kLeast;
 }
 } // namespace
 
@@ -42,14 +38,8 @@ Instrument InstrumentOf(const LocalIndexStock& stock)
 
 Basket Basket::FetchOfIndex(int index)
 {
-    LocalIndexStockList list{};
-    host::CallInstrumentStore(store::Op::IndexConstituents, nullptr, index, &list);
-    const std::unique_ptr<LocalIndexStock, decltype(&std::free)> array(list.stocks, std::free);
-    const int count = list.capacity > 0 ? std::min(+list.count, +list.capacity) : list.count;
-
     Basket basket;
-    if (array && count > 0)
-        basket.m_stocks.assign(array.get(), array.get() + count);
+    basket.m_stocks = host::store::IndexConstituents(index);
     for (const LocalIndexStock& stock : basket.m_stocks)
         basket.m_members.insert(InstrumentOf(stock));
     return basket;
@@ -74,7 +64,7 @@ bool Basket::AddPicks(std::span<const Instrument> picks)
     {
         if (IsIndexCode(pick.code, static_cast<short>(pick.market)))
             doubtful = true;
-        if (!store::IndexCodeExists(pick.code, store::kNoIndex) && Add(pick) && LacksShareCapital(pick))
+        if (!host::store::IndexCodeExists(pick.code, host::store::kNewRecord) && Add(pick) && LacksShareCapital(pick))
             doubtful = true;
     }
     return doubtful;

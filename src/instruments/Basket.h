@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Instrument.h"
-#include "qvnrun/CustomInstruments.h"
+#include "HostBridge.h"
 
 #include <set>
 #include <span>
@@ -28,15 +27,13 @@ public:
     };
 
     /// The most that an index record can count.
-    static constexpr int kMaxCount = INT16_MAX;
+    static constexpr int kMaxCount = host::store::kMaxConstituents;
 
     /// The constituents of the index at `index` of the host's list.
     static Basket FetchOfIndex(int index);
 
     int Count() const { return static_cast<int>(m_stocks.size()); }
     std::span<const LocalIndexStock> Stocks() const { return m_stocks; }
-    /// For the host to copy from.
-    void* Data() { return m_stocks.data(); }
 
     /// Appends the instrument, with as much of its code as an entry holds. False when it is a constituent already.
     bool Add(const Instrument& instrument, float weight = kDefaultWeight);

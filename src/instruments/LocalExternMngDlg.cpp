@@ -6,31 +6,26 @@
 
 namespace
 {
-using store::Op;
+namespace store = host::store;
 
 constexpr ListColumn kColumns[] = {{"品种代码", 80}, {"品种名称", 80}};
-
-bool Import(int index)
-{
-    return store::Call(Op::ImportExternData, index) != 0;
-}
 } // namespace
 
 CLocalExternMngDlg::CLocalExternMngDlg()
     : ManagerPage({.templateId = IDD_EXTERN_PAGE,
                    .listId = IDC_EXTERN_LIST,
                    .columns = kColumns,
-                   .countOp = Op::ExternCount,
-                   .deleteOp = Op::ExternDelete,
+                   .count = store::ExternCount,
+                   .remove = store::ExternDelete,
                    .limitMessage = "外部品种个数太多,超过600个限制."}),
-      m_closeLine(store::Call(Op::GetExternCloseLine) != 0)
+      m_closeLine(store::GetExternCloseLine())
 {
-    m_fonts.Fetch();
+    store::GetFonts(m_fonts);
 }
 
 CLocalExternMngDlg::~CLocalExternMngDlg()
 {
-    framework::Guarded([this] { store::Call(Op::SetExternCloseLine, m_closeLine); });
+    framework::Guarded([this] { store::SetExternCloseLine(m_closeLine); });
 }
 
 const MessageMap& CLocalExternMngDlg::GetMessageMap() const
@@ -57,7 +52,7 @@ void CLocalExternMngDlg::DoDataExchange(CDataExchange* dx)
 
 void CLocalExternMngDlg::FetchRecords()
 {
-    m_records = store::List<const LocalExternRecord>(Op::ExternList);
+    m_records = store::ExternList();
 }
 
 CStringArray CLocalExternMngDlg::CellsOf(int index) const
@@ -70,11 +65,13 @@ bool CLocalExternMngDlg::AddRecord()
     CLocalExternSetDlg dialog(this);
     if (dialog.DoModal() != IDOK)
         return false;
-    host::CallInstrumentStore(Op::ExternAdd, &dialog.Record());
+    store::ExternAdd(dialog.Record());
     FetchRecords();
     if (!m_records.empty())
-        Import(RecordCount() - 1);
-    store::CallEach({Op::AfterEdit, Op::AfterChange, Op::Refresh});
+        store::ImportExternData(RecordCount() - 1);
+    store::AfterEdit();
+    store::AfterChange();
+    store::Refresh();
     return true;
 }
 
@@ -84,10 +81,11 @@ void CLocalExternMngDlg::ModifyRecord(int index)
     dialog.SetRecord(m_records[index], index);
     const bool accepted = dialog.DoModal() == IDOK;
     if (accepted)
-        host::CallInstrumentStore(Op::ExternModify, &dialog.Record(), index);
-    if (!accepted || Import(index))
-        store::Call(Op::AfterEdit);
-    store::CallEach({Op::AfterChange, Op::Refresh});
+        store::ExternModify(index, dialog.Record());
+    if (!accepted || store::ImportExternData(index))
+        store::AfterEdit();
+    store::AfterChange();
+    store::Refresh();
 }
 
 void CLocalExternMngDlg::OnReimport()
@@ -103,10 +101,10 @@ void CLocalExternMngDlg::OnReimport()
     {
         for (int index = 0; index < RecordCount(); ++index)
         {
-            if (!Import(index))
+            if (!store::ImportExternData(index))
                 break;
         }
     }
     else if (const std::optional<int> index = RequireSelectedRecord())
-        Import(*index);
+        store::ImportExternData(*index);
 }

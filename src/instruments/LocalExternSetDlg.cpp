@@ -105,9 +105,9 @@ int CLocalExternSetDlg::InitialDecimals() const
 {
     if (IsNew())
         return kUsualDecimals;
-    // A host that has nothing to say leaves the answer zeroed, which must not read as "no decimals".
-    const auto info = host::FetchInstrumentInfo({kMarketShenzhen, CString::FromField(m_record.code)});
-    if (info && info->name[0] && IsOffered(info->priceDecimals))
+    const auto info =
+        host::FetchInstrumentInfo({kMarketShenzhen, CString::FromField(m_record.code)}, host::Answered::Filled);
+    if (info && IsOffered(info->priceDecimals))
         return info->priceDecimals;
     const int stored = m_record.decimals - 1;
     return IsOffered(stored) ? stored : kUsualDecimals;
@@ -129,7 +129,7 @@ RecordSetDlg::Refusal CLocalExternSetDlg::Commit(const CString& code, const CStr
     if (!m_path.CopyToField(m_record.path))
         return "文件路径太长,要求不多于255个字符.";
     code.CopyToField(m_record.code);
-    if (host::CallInstrumentStore(store::Op::ExternCodeExists, &m_record, OwnIndex()))
+    if (host::store::ExternCodeExists(m_record, OwnIndex()))
         return kCodeTaken;
 
     name.CopyToField(m_record.name);

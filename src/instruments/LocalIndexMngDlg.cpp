@@ -5,34 +5,32 @@
 
 namespace
 {
-using store::Op;
+namespace store = host::store;
 
 constexpr ListColumn kColumns[] = {{"品种代码", 75}, {"品种名称", 130}, {"样本数", 60}, {"作者", 70}};
 
 /// The argument of `RecomputeIndexes`.
-constexpr int kStaleIndexes = 0;
-constexpr int kAllIndexes = 1;
-/// The `state` of an index that the host is to calculate again.
-constexpr std::uint32_t kStale = 0;
+constexpr bool kStaleIndexes = false;
+constexpr bool kAllIndexes = true;
 } // namespace
 
 CLocalIndexMngDlg::CLocalIndexMngDlg()
     : ManagerPage({.templateId = IDD_LOCAL_INDEX_PAGE,
                    .listId = IDC_INDEX_LIST,
                    .columns = kColumns,
-                   .countOp = Op::IndexCount,
-                   .deleteOp = Op::IndexDelete,
+                   .count = store::IndexCount,
+                   .remove = store::IndexDelete,
                    .limitMessage = "组合品种个数太多,超过600个限制."}),
-      m_autoCalc(store::Call(Op::GetAutoCalc) != 0), m_closeLine(store::Call(Op::GetIndexCloseLine) != 0)
+      m_autoCalc(store::GetAutoCalc()), m_closeLine(store::GetIndexCloseLine())
 {
-    m_fonts.Fetch();
+    store::GetFonts(m_fonts);
 }
 
 CLocalIndexMngDlg::~CLocalIndexMngDlg()
 {
     framework::Guarded([this] {
-        store::Call(Op::SetAutoCalc, m_autoCalc);
-        store::Call(Op::SetIndexCloseLine, m_closeLine);
+        store::SetAutoCalc(m_autoCalc);
+        store::SetIndexCloseLine(m_closeLine);
     });
 }
 
@@ -70,7 +68,7 @@ BOOL CLocalIndexMngDlg::OnInitDialog()
 
 void CLocalIndexMngDlg::FetchRecords()
 {
-    m_records = store::List<LocalIndexRecord>(Op::IndexList);
+    m_records = store::IndexList();
 }
 
 CStringArray CLocalIndexMngDlg::CellsOf(int index) const
@@ -83,19 +81,18 @@ CStringArray CLocalIndexMngDlg::CellsOf(int index) const
 bool CLocalIndexMngDlg::AddRecord()
 {
     CLocalIndexSetDlg dialog(this);
-    Basket& basket = dialog.Constituents();
-    if (dialog.DoModal() == IDOK &&
-        host::CallInstrumentStore(Op::IndexAdd, &dialog.Record(), basket.Count(), basket.Data()))
+    if (dialog.DoModal() == IDOK && store::IndexAdd(dialog.Record(), dialog.Constituents().Stocks()))
     {
         FetchRecords();
         if (!m_records.empty())
         {
-            store::Call(Op::Refresh);
-            m_records.back().state = kStale;
-            store::Call(Op::RecomputeIndexes, kStaleIndexes);
+            store::Refresh();
+            store::MarkIndexStale(RecordCount() - 1);
+            store::RecomputeIndexes(kStaleIndexes);
         }
     }
-    store::CallEach({Op::AfterEdit, Op::AfterChange});
+    store::AfterEdit();
+    store::AfterChange();
     return true;
 }
 
@@ -105,18 +102,18 @@ void CLocalIndexMngDlg::ModifyRecord(int index)
     dialog.SetRecord(m_records[index], index);
     if (dialog.DoModal() == IDOK)
     {
-        Basket& basket = dialog.Constituents();
-        host::CallInstrumentStore(Op::IndexModify, &dialog.Record(), index, basket.Data(), basket.Count());
-        m_records[index].state = kStale;
-        store::Call(Op::Refresh);
-        store::Call(Op::RecomputeIndexes, kStaleIndexes);
+        store::IndexModify(index, dialog.Record(), dialog.Constituents().Stocks());
+        store::MarkIndexStale(index);
+        store::Refresh();
+        store::RecomputeIndexes(kStaleIndexes);
     }
-    store::CallEach({Op::AfterEdit, Op::AfterChange});
+    store::AfterEdit();
+    store::AfterChange();
 }
 
 void CLocalIndexMngDlg::OnRefreshAll()
 {
-    store::Call(Op::RecomputeIndexes, kAllIndexes);
+    store::RecomputeIndexes(kAllIndexes);
 }
 
 void CLocalIndexMngDlg::OnRowClick(NMHDR*, LRESULT*)

@@ -26,7 +26,7 @@ private:
     void OnRowClick(NMHDR*, LRESULT*);
     void ShowDescription();
 
-    std::span<LocalIndexRecord> m_records;
+    std::span<const LocalIndexRecord> m_records;
     CLabel m_help;
     bool m_autoCalc;
     bool m_closeLine;

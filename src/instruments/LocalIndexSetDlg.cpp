@@ -57,7 +57,7 @@ CLocalIndexSetDlg::CLocalIndexSetDlg(const CWnd* parent)
                    parent),
       m_record{.baseDate = kDefaultBaseDate, .baseValue = kDefaultBaseValue}
 {
-    m_fonts.Fetch();
+    host::store::GetFonts(m_fonts);
 }
 
 void CLocalIndexSetDlg::SetRecord(const LocalIndexRecord& record, int index)
@@ -156,7 +156,7 @@ RecordSetDlg::Refusal CLocalIndexSetDlg::Commit(const CString& code, const CStri
 {
     if (const Refusal refusal = CheckValues())
         return refusal;
-    if (store::IndexCodeExists(code, OwnIndex()))
+    if (host::store::IndexCodeExists(code, OwnIndex()))
         return kCodeTaken;
 
     code.CopyToField(m_record.code);

@@ -6,6 +6,8 @@
 #include "framework/DateTimeCtrl.h"
 #include "framework/ImageList.h"
 
+#include <array>
+
 /// The whole name, or the short one of a record that has no other.
 CString NameOf(const LocalIndexRecord& record);
 
@@ -58,5 +60,6 @@ private:
     CImageList m_rowIcons;
     CListCtrl m_list;
     CLabel m_help;
-    store::Fonts m_fonts;
+    /// Lent to the host to fill; no control uses them.
+    std::array<CFont, 2> m_fonts;
 };

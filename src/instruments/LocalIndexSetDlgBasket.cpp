@@ -14,10 +14,6 @@ constexpr ListColumn kColumns[] = {{"品种代码", 75}, {"品种名称", 90}, {
 constexpr int kCustomWeightType = 8;
 constexpr int kMaxPicks = 25000;
 
-/// Answers of `ChooseConstituentSort`; any other means by code.
-constexpr int kNoSort = 0;
-constexpr int kSortByName = 2;
-
 constexpr char kShareCapitalWarning[] = "注意:成份股中包含指数或没有股本的品种,股本类加权时可能无法计算,"
                                         "可以选择[价格权重][同等权重]等加权类型\r\n\r\n";
 
@@ -111,11 +107,11 @@ void CLocalIndexSetDlg::OnClearConstituents()
 
 void CLocalIndexSetDlg::OnSortConstituents()
 {
-    HostWindowObject self{.window = m_hWnd};
-    const int choice = host::CallInstrumentStore(store::Op::ChooseConstituentSort, &self);
-    if (choice == kNoSort)
+    using host::store::ConstituentSort;
+    const ConstituentSort choice = host::store::ChooseConstituentSort(m_hWnd);
+    if (choice == ConstituentSort::None)
         return;
-    m_basket.Sort(choice == kSortByName ? Basket::SortKey::Name : Basket::SortKey::Code);
+    m_basket.Sort(choice == ConstituentSort::ByName ? Basket::SortKey::Name : Basket::SortKey::Code);
     FillConstituents();
 }
 

@@ -5,7 +5,7 @@
 
 namespace
 {
-using store::Op;
+namespace store = host::store;
 
 constexpr ListColumn kColumns[] = {{"品种代码", 80}, {"品种名称", 80}, {"原市场", 70}, {"原代码", 70}};
 
@@ -20,12 +20,12 @@ CLocalPtStkMngDlg::CLocalPtStkMngDlg()
     : ManagerPage({.templateId = IDD_DELISTED_PAGE,
                    .listId = IDC_DELISTED_LIST,
                    .columns = kColumns,
-                   .countOp = Op::DelistedCount,
-                   .deleteOp = Op::DelistedDelete,
+                   .count = store::DelistedCount,
+                   .remove = store::DelistedDelete,
                    .limitMessage = "退市品种个数太多,超过600个限制.",
                    .limitIcon = MB_ICONEXCLAMATION})
 {
-    m_fonts.Fetch();
+    store::GetFonts(m_fonts);
 }
 
 const MessageMap& CLocalPtStkMngDlg::GetMessageMap() const
@@ -58,7 +58,7 @@ BOOL CLocalPtStkMngDlg::OnInitDialog()
 
 void CLocalPtStkMngDlg::FetchRecords()
 {
-    m_records = store::List<const LocalPtStkRecord>(Op::DelistedList);
+    m_records = store::DelistedList();
 }
 
 CStringArray CLocalPtStkMngDlg::CellsOf(int index) const
@@ -73,9 +73,11 @@ bool CLocalPtStkMngDlg::AddRecord()
     CLocalPtStkSetDlg dialog(this);
     if (dialog.DoModal() != IDOK)
         return false;
-    host::CallInstrumentStore(Op::DelistedAdd, &dialog.Record());
+    store::DelistedAdd(dialog.Record());
     FetchRecords();
-    store::CallEach({Op::AfterEdit, Op::AfterChange, Op::Refresh});
+    store::AfterEdit();
+    store::AfterChange();
+    store::Refresh();
     return true;
 }
 
@@ -84,6 +86,8 @@ void CLocalPtStkMngDlg::ModifyRecord(int index)
     CLocalPtStkSetDlg dialog(this);
     dialog.SetRecord(m_records[index], index);
     if (dialog.DoModal() == IDOK)
-        host::CallInstrumentStore(Op::DelistedModify, &dialog.Record(), index);
-    store::CallEach({Op::AfterEdit, Op::AfterChange, Op::Refresh});
+        store::DelistedModify(index, dialog.Record());
+    store::AfterEdit();
+    store::AfterChange();
+    store::Refresh();
 }

@@ -90,7 +90,7 @@ RecordSetDlg::Refusal CLocalPtStkSetDlg::Commit(const CString& code, const CStri
     m_formerCode.CopyToField(m_record.originalCode);
     if (m_market >= 0)
         m_record.originalMarket = static_cast<std::int16_t>(m_market);
-    if (host::CallInstrumentStore(store::Op::DelistedCodeExists, &m_record, OwnIndex()))
+    if (host::store::DelistedCodeExists(m_record, OwnIndex()))
         return kCodeTaken;
     return std::nullopt;
 }

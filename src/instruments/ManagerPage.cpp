@@ -108,7 +108,7 @@ void ManagerPage::OnAdd()
 {
     if (!host::HasService())
         return;
-    if (store::Call(m_description.countOp) >= kMaxRecords)
+    if (m_description.count() >= kMaxRecords)
         QvnMessageBox(m_hWnd, m_description.limitMessage, m_description.limitIcon);
     else if (UpdateData(true) && AddRecord())
         Relist(kLastRow);
@@ -134,8 +134,9 @@ void ManagerPage::OnRemove()
     const std::optional<int> index = RequireSelectedRecord();
     if (!index || QvnMessageBox(m_hWnd, "您确定移去此定制品种吗?", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
-    store::Call(m_description.deleteOp, *index);
-    store::CallEach({store::Op::AfterChange, store::Op::Refresh});
+    m_description.remove(*index);
+    host::store::AfterChange();
+    host::store::Refresh();
     Relist(row);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Appearance.h"
-#include "Store.h"
+#include "HostBridge.h"
 #include "framework/ImageList.h"
 #include "framework/PropertySheet.h"
+
+#include <array>
 
 /// A page that lists the host's records of one kind, with buttons to add, modify, remove and view them.
 ///
@@ -16,8 +18,8 @@ protected:
         UINT templateId;
         int listId;
         std::span<const ListColumn> columns;
-        store::Op countOp;
-        store::Op deleteOp;
+        int (*count)();
+        void (*remove)(int index);
         const char* limitMessage;
         UINT limitIcon = 0;
     };
@@ -56,7 +58,8 @@ protected:
     static void StyleHelpLabel(CLabel& label);
 
     CListCtrl m_list;
-    store::Fonts m_fonts;
+    /// Lent to the host to fill; no control uses them.
+    std::array<CFont, 2> m_fonts;
 
 private:
     void FillList();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Store.h"
+#include "HostBridge.h"
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
 
@@ -38,13 +38,13 @@ protected:
     /// Makes the dialog edit the record at `index` of the host's list, and not a new one.
     void EditExisting(int index, const CString& code, const CString& name);
     int OwnIndex() const { return m_ownIndex; }
-    bool IsNew() const { return m_ownIndex == store::kNoIndex; }
+    bool IsNew() const { return m_ownIndex == host::store::kNewRecord; }
 
 private:
     Refusal CheckAndCommit();
 
     Description m_description;
-    int m_ownIndex = store::kNoIndex;
+    int m_ownIndex = host::store::kNewRecord;
     CString m_suffix;
     CString m_name;
 };

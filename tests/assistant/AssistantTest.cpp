@@ -401,6 +401,25 @@ TEST_F(AssistantTest, WithoutAChannelItSaysSoAndSendsNothing)
     EXPECT_THAT(Log(), Not(HasSubstr("已发送")));
 }
 
+TEST_F(AssistantTest, TakesTheChannelWhateverTheHostAnswersAboutItsCurrentInstrument)
+{
+    // With no instrument open, a terminal answers below 1 but still lends its channel in the record.
+    int answered = 0;
+    host.On(HostDataRequest::CurrentInstrument, [&](const DataCall& call) {
+        static_cast<CurrentInstrument*>(call.buffer)->channel = &channel;
+        return answered;
+    });
+    for (const int answer : {0, -1})
+    {
+        answered = answer;
+        Restart();
+        channel.Script(kSelect, {{{kSelected}}});
+        channel.Script(kCheck, {{{kRanged}}});
+        channel.Script(kQuery, {{{kAnswer}}});
+        EXPECT_EQ(Ask("问").text, kAnswer) << answer;
+    }
+}
+
 TEST_F(AssistantTest, ANestedQuestionOrTheTeardownEndsTheRunningDialog)
 {
     channel.Script(kSelect, {{}, {{kSelected}}});

@@ -112,19 +112,28 @@ TEST_F(CounterClockwise, DrawsThePathOfTheAveragesUpToThePosition)
     EXPECT_THAT(recorder.Take().Strings(), ElementsAre(kNoData));
 }
 
-TEST_F(CounterClockwise, BoundsWhatTheBlockClaims)
+TEST_F(CounterClockwise, KeepsTheNewestBarsOfALargeBlockAndBoundsItsTexts)
 {
-    const Bars bars = Steady(kMaxBars, 0);
+    // Bar i of 35,000 ends a window whose average close is 100 + (i - 11.5) / 2.
+    const Bars bars = Steady(kMaxBars + 5000, 0.5f);
     const HWND unit = OpenCurve({});
 
     UnitDataBlock block = BlockOf(bars);
-    block.barCount = INT_MAX;
     std::ranges::fill(block.code, 'c');
     std::ranges::fill(block.name, 'n');
     SendBlock(unit, block);
-    const Painted painted = recorder.Take();
-    EXPECT_THAT(painted.Strings(), Contains(std::string(23, 'c') + " " + std::string(130, 'n')));
-    EXPECT_EQ(Highlighted(painted), "1");
+    const std::string title = std::string(23, 'c') + " " + std::string(130, 'n');
+    EXPECT_THAT(recorder.Take().Strings(),
+                IsSupersetOf<std::string>({title, "逆时钟曲线 日期 2124/12/28 N 24", "均价Y 17593.75"}));
+
+    // The host's positions count every bar of its block; the first 5,000 are not held.
+    Forward(unit, WM_UNIT_SETPOS, 5024);
+    EXPECT_THAT(recorder.Take().Strings(), IsSupersetOf({"逆时钟曲线 日期 2035/10/13 N 24", "均价Y 2606.25"}));
+    for (const int tooEarly : {5023, 100, INT_MIN})
+    {
+        Forward(unit, WM_UNIT_SETPOS, static_cast<WPARAM>(tooEarly));
+        EXPECT_THAT(recorder.Take().Strings(), ElementsAre(title)) << tooEarly;
+    }
 
     block.bars = nullptr;
     SendBlock(unit, block);

@@ -55,6 +55,36 @@ TEST(HostBridge, BoundsWhatTheHostAnswers)
     EXPECT_EQ(picked[2].code.GetLength(), kMaxCodeLength);
 }
 
+TEST(HostBridge, ReadsTheNewestBarsOfABlockAndWhereTheyStand)
+{
+    std::vector<BarRecord> bars(kMaxBars + 7);
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        bars[i].close = static_cast<float>(i);
+    const struct
+    {
+        std::int32_t count;
+        bool array;
+        std::size_t kept;
+        int first;
+    } cases[] = {{5, true, 5, 0},       {kMaxBars + 7, true, kMaxBars, 7},
+                 {0, true, 0, 0},       {-1, true, 0, 0},
+                 {INT_MIN, true, 0, 0}, {5, false, 0, 0}};
+    for (const auto& each : cases)
+    {
+        UnitDataBlock block{.market = 47, .barCount = each.count, .bars = each.array ? bars.data() : nullptr};
+        std::memset(block.code, 'c', sizeof block.code);
+        const host::UnitData data = host::ReadUnitData(block);
+        EXPECT_EQ(data.bars.size(), each.kept) << each.count;
+        EXPECT_EQ(data.firstPosition, each.first) << each.count;
+        if (!data.bars.empty())
+        {
+            EXPECT_EQ(float{data.bars.back().close}, static_cast<float>(each.count - 1));
+        }
+        EXPECT_EQ(data.instrument, (Instrument{47, CString(std::string(sizeof block.code, 'c').c_str())}));
+        EXPECT_TRUE(data.name.IsEmpty());
+    }
+}
+
 TEST(HostBridge, AMissingCallbackMeansNothing)
 {
     host::RegisterCallbacks(nullptr, nullptr);
@@ -62,9 +92,37 @@ TEST(HostBridge, AMissingCallbackMeansNothing)
     EXPECT_TRUE(host::FetchBars({1, "600000"}, HostDataRequest::DayBars).empty());
     EXPECT_FALSE(host::PrepareInstrument({1, "600000"}));
     EXPECT_FALSE(host::FetchCurrentInstrument(1));
+    EXPECT_EQ(host::FetchRequestChannel(), nullptr);
     const host::CodeInput input = host::AskForCode({});
     EXPECT_FALSE(input.rejected);
     EXPECT_TRUE(input.instrument.code.IsEmpty());
+}
+
+TEST(HostBridge, WritesIntoTheHostsIndexListOnlyWhileItIsTheLast)
+{
+    static LocalIndexRecord records[2];
+    static int listed = 2;
+    host::RegisterServiceCallback([](HostServiceRequest, void*, int, void* out, int*, int sub) {
+        if (sub != static_cast<int>(LocalInstrumentOp::IndexList))
+            return 0;
+        *static_cast<LocalIndexRecord**>(out) = records;
+        return listed;
+    });
+    const auto states = [] { return std::pair(+records[0].state, +records[1].state); };
+
+    records[0].state = records[1].state = 7;
+    EXPECT_EQ(host::store::IndexList().size(), 2u);
+    for (const int index : {-1, 2, INT_MAX})
+        host::store::MarkIndexStale(index);
+    EXPECT_EQ(states(), std::pair(7u, 7u));
+    host::store::MarkIndexStale(1);
+    EXPECT_EQ(states(), std::pair(7u, 0u));
+
+    listed = 0;
+    EXPECT_TRUE(host::store::IndexList().empty());
+    host::store::MarkIndexStale(0);
+    EXPECT_EQ(states(), std::pair(7u, 0u));
+    host::RegisterServiceCallback(nullptr);
 }
 
 TEST(HostBridge, TheScaleLevelIsAskedOnceAHostIsThere)

@@ -45,6 +45,17 @@ TEST_F(XgxMatrix, PreparesExchangeInstrumentsInOneBatchAndAsksForThePlansBars)
     ASSERT_THAT(requests, SizeIs(5));
     EXPECT_EQ(ToYmd(requests[0].from), (CTime::Now() - CTimeSpan::Days(1095)).GetYmd());
     EXPECT_EQ(ToYmd(requests[0].to), 0);
+    // The names of shares and of other markets are asked for with the same dates.
+    const auto datesOf = [](const test::LoggedData& request) {
+        return std::pair(ToYmd(request.from), ToYmd(request.to));
+    };
+    for (const HostDataRequest names : {HostDataRequest::BaseInfo, HostDataRequest::InstrumentInfo})
+    {
+        const auto asked = host.Calls(names);
+        ASSERT_THAT(asked, Not(testing::IsEmpty()));
+        for (const test::LoggedData& request : asked)
+            EXPECT_EQ(datesOf(request), datesOf(requests[0]));
+    }
 
     Choose(CXGXUnit::kPeriodCombo, 2);
     SendMessageA(unit, WM_UC_SELECT, CXGXUnit::kRangeSel, 5);

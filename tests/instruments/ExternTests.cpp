@@ -61,6 +61,14 @@ TEST_F(ExternTest, AnEditKeepsReservedBytesAndTheDecimalsThatTheHostDoesNotKnow)
 
     host.On(HostDataRequest::InstrumentInfo, [](const DataCall&) { return 0; });
     EXPECT_EQ(acceptFirst(), Bytes::Of(expected));
+
+    // The host's answer counts, also when it gives no name.
+    host.On(HostDataRequest::InstrumentInfo, [](const DataCall& call) {
+        static_cast<InstrumentInfo*>(call.buffer)->priceDecimals = 3;
+        return 1;
+    });
+    expected.decimals = 4;
+    EXPECT_EQ(acceptFirst(), Bytes::Of(expected));
 }
 
 TEST_F(ExternTest, BrowsingEndsThePathInTxt)

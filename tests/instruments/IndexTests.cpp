@@ -1,5 +1,8 @@
 #include "ManagerFixture.h"
 
+#include "services/Text.h"
+
+#include <cstring>
 #include <span>
 
 using namespace test;
@@ -8,6 +11,8 @@ using testing::HasSubstr;
 
 namespace
 {
+constexpr float kCapital = 5e8f;
+
 class IndexTest : public ManagerTest
 {
 protected:
@@ -164,6 +169,42 @@ TEST_F(IndexTest, PicksAreAddedOnceAndDoubtfulOnesWarnOnce)
     });
 }
 
+TEST_F(IndexTest, ShareCapitalIsJudgedByTheAnswerAndItsFiguresAndNotByAName)
+{
+    const struct
+    {
+        const char* code;
+        int answer;
+        std::size_t capitalOffset; ///< 0 for none
+        bool warns;
+    } cases[] = {{"700001", 1, 0, true}, {"700002", 1, 61, false}, {"700003", 1, 81, false}, {"700004", 0, 0, false}};
+    host.On(HostDataRequest::BaseInfo, [&](const DataCall& call) {
+        for (const auto& each : cases)
+        {
+            if (call.code != each.code)
+                continue;
+            // The host knows each of them, but gives no name.
+            if (each.capitalOffset)
+                std::memcpy(static_cast<char*>(call.buffer) + each.capitalOffset, &kCapital, sizeof kCapital);
+            return each.answer;
+        }
+        return host.services.Answer(call);
+    });
+    InFirstIndex([&](HWND dialog) {
+        for (const auto& each : cases)
+        {
+            SCOPED_TRACE(each.code);
+            if (each.warns)
+                ExpectMessageBox("成份股中包含指数或没有股本的品种");
+            PickedInstrument pick{.market = 1};
+            qvnhost::SetField(pick.code, each.code);
+            Pick(dialog, {pick});
+            EXPECT_EQ(ColumnOf(dialog, IDC_BASKET_LIST, 0).back(), each.code);
+        }
+        ClickButton(dialog, IDCANCEL);
+    });
+}
+
 TEST_F(IndexTest, SortingPutsUnknownInstrumentsLast)
 {
     Stored().baskets[0] = {{9, "1"}, {1, "600519"}, {0, "000001"}, {9, "0"}, {2, "920185"}};
@@ -260,4 +301,50 @@ TEST_F(IndexTest, WithoutDataTheEditorKeepsEveryLineUpToTheLargestBasket)
     });
     EXPECT_EQ(Stored().baskets[0].size(), 32767u);
     EXPECT_EQ(+Stored().indexes[0].constituentCount, 32767);
+}
+
+TEST_F(IndexTest, TheConstituentsHandedOverAreBoundedByTheirCapacityAndByWhatARecordCounts)
+{
+    constexpr int kMostCounted = 32767;
+    const auto CodeOf = [](std::size_t index) { return qvnhost::Format("%06zu", index); };
+    host.Connect(*dll, {.data = false});
+    LocalIndexStockList claimed{};
+    host.On(HostServiceRequest::CustomInstruments, [&](const ServiceCall& call) {
+        if (call.sub != static_cast<int>(Op::IndexConstituents))
+            return m_store.Answer(call);
+        // The library frees the array, as one that it was given.
+        auto* const stocks = static_cast<LocalIndexStock*>(std::calloc(kMostCounted, sizeof(LocalIndexStock)));
+        for (std::size_t i = 0; i < kMostCounted; ++i)
+            qvnhost::SetField(stocks[i].code, CodeOf(i));
+        claimed.stocks = stocks;
+        *static_cast<LocalIndexStockList*>(call.out) = claimed;
+        return 1;
+    });
+    const struct
+    {
+        std::int32_t count;
+        std::int32_t capacity;
+        std::size_t kept;
+    } cases[] = {{3'000'000, 0, kMostCounted},
+                 {70'000, -1, kMostCounted},
+                 {40'000, 50'000, kMostCounted},
+                 {5, 3, 3},
+                 {-4, 0, 0}};
+    for (const auto& each : cases)
+    {
+        claimed.count = each.count;
+        claimed.capacity = each.capacity;
+        InFirstIndex([&](HWND dialog) {
+            if (each.kept == 0)
+            {
+                EXPECT_EQ(RefusalOf(dialog), "无成份股,请作调节.");
+            }
+            ClickButton(dialog, each.kept ? IDOK : IDCANCEL);
+        });
+        if (each.kept)
+        {
+            EXPECT_EQ(Stored().baskets[0].size(), each.kept) << each.count << " in " << each.capacity;
+            EXPECT_EQ(qvnhost::FieldText(Stored().baskets[0].back().code), CodeOf(each.kept - 1));
+        }
+    }
 }

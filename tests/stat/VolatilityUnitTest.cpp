@@ -80,6 +80,10 @@ TEST_F(VolatilityUnit, AsksForTheChosenRangeAndPeriod)
     const test::LoggedData request = host.Calls(HostDataRequest::WeekBars).at(1);
     EXPECT_EQ(ToYmd(request.from), (CTime::Now() - CTimeSpan::Days(93)).GetYmd());
     EXPECT_EQ(ToYmd(request.to), 0);
+    // The name is asked for with the same dates.
+    const test::LoggedData name = host.Calls(HostDataRequest::BaseInfo).back();
+    EXPECT_EQ(ToYmd(name.from), ToYmd(request.from));
+    EXPECT_EQ(ToYmd(name.to), 0);
     EXPECT_THAT((Texts{Stored("TimeKind"), Stored("DayKind"), Stored("HVTwo")}), ElementsAre("1", "1", "2"));
 }
 

@@ -199,8 +199,7 @@ HostRequestChannel* FindChannel()
 {
     if (HostRequestChannel* const known = g_vopChannel)
         return known;
-    const std::optional<CurrentInstrument> current = host::FetchCurrentInstrument(0);
-    HostRequestChannel* const channel = current ? current->channel : nullptr;
+    HostRequestChannel* const channel = host::FetchRequestChannel();
     g_vopChannel = channel;
     return channel;
 }

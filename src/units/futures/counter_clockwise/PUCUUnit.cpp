@@ -4,6 +4,7 @@
 #include "counter_clockwise/PucuSetDlg.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace
 {
@@ -92,12 +93,11 @@ void PUCUUnit::ApplyScheme(const CMyEnv* scheme)
     m_buffer.Invalidate(*this);
 }
 
-void PUCUUnit::SetData(const UnitDataBlock* block)
+void PUCUUnit::SetData(const host::UnitData& data)
 {
-    if (!block->bars || block->barCount < 1)
+    if (data.bars.empty())
         return ShowBars({}, {}, {});
-    const std::size_t count = std::min<int>(+block->barCount, kMaxBars);
-    ShowBars(CString::FromField(block->code), CString::FromField(block->name), {+block->bars, count});
+    ShowBars(data.instrument.code, data.name, data.bars, data.firstPosition);
 }
 
 void PUCUUnit::LoadMarketIndex()
@@ -108,17 +108,20 @@ void PUCUUnit::LoadMarketIndex()
         ShowBars(index.code, host::DisplayName(index), host::FetchBars(index, HostDataRequest::DayBars));
 }
 
-void PUCUUnit::ShowBars(const CString& code, const CString& name, std::span<const BarRecord> bars)
+void PUCUUnit::ShowBars(const CString& code, const CString& name, std::span<const BarRecord> bars, int firstPosition)
 {
     m_code = code;
     m_name = name;
     m_curve.SetBars(bars);
+    m_firstPosition = firstPosition;
     m_buffer.Invalidate(*this);
 }
 
 void PUCUUnit::SetPos(int position)
 {
-    m_curve.SetLastBar(position);
+    // A position before the first bar held uses none.
+    const long long held = static_cast<long long>(position) - m_firstPosition;
+    m_curve.SetLastBar(static_cast<int>(std::clamp<long long>(held, -1, INT_MAX)));
     m_buffer.Invalidate(*this);
 }
 

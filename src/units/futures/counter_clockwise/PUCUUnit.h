@@ -11,7 +11,7 @@
 class PUCUUnit : public CUnitWnd
 {
 public:
-    void SetData(const UnitDataBlock* block) override;
+    void SetData(const host::UnitData& data) override;
     void SetPos(int position) override;
     void ClearData() override;
     void OnDpiChanged(int oldDpi, int newDpi) override;
@@ -42,7 +42,8 @@ private:
     int OnCreate(CREATESTRUCTA*);
     void OnSize(UINT, int width, int height);
     void OnLButtonDown(UINT, CPoint point);
-    void ShowBars(const CString& code, const CString& name, std::span<const BarRecord> bars);
+    /// `firstPosition` is the host's position of the first bar.
+    void ShowBars(const CString& code, const CString& name, std::span<const BarRecord> bars, int firstPosition = 0);
     void ApplyDpi();
     void Layout();
     void AskForSettings();
@@ -61,6 +62,7 @@ private:
     CString m_code;
     CString m_name; ///< empty while there is no data
     PucuCurve m_curve;
+    int m_firstPosition = 0; ///< the host's position of the curve's first bar
 
     PucuLayout m_layout;
     Palette m_palette;

@@ -33,7 +33,8 @@ void LoadNames(const SCSettings& settings, std::array<CString, 2>& names)
 {
     for (const Instrument& instrument : InstrumentsInUse(settings))
         host::PrepareInstrument({kAnyMarket, instrument.code});
-    std::ranges::transform(InstrumentsInUse(settings), names.begin(), host::DisplayName);
+    std::ranges::transform(InstrumentsInUse(settings), names.begin(),
+                           [](const Instrument& instrument) { return host::DisplayName(instrument); });
 }
 
 BarPair FetchBarPair(const SCSettings& settings, HostDataRequest request)

@@ -84,6 +84,8 @@ private:
     void LoadAllSeries();
     XgxEntry LoadOneSeries(const Instrument& instrument) const;
     XgxEntry FetchEntry(const Instrument& instrument) const;
+    /// Of the plan's range and dates; names are asked for with it as well as bars.
+    DateRange GetDateRange() const;
     void ComputeMatrix();
     void SaveAndReload();
     void SaveAndCompute();

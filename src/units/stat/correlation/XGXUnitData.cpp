@@ -54,7 +54,7 @@ void CXGXUnit::LoadNames()
     for (XgxList& list : m_plan.lists)
     {
         for (XgxEntry& entry : list)
-            entry.name = host::DisplayName(entry.instrument);
+            entry.name = host::DisplayName(entry.instrument, GetDateRange());
     }
 }
 
@@ -78,9 +78,14 @@ XgxEntry CXGXUnit::LoadOneSeries(const Instrument& instrument) const
 
 XgxEntry CXGXUnit::FetchEntry(const Instrument& instrument) const
 {
-    const DateRange range = RequestRange(m_plan.timeKind, m_plan.dates.first, m_plan.dates.second);
-    return {instrument, host::DisplayName(instrument),
+    const DateRange range = GetDateRange();
+    return {instrument, host::DisplayName(instrument, range),
             CloseSeries::Of(host::FetchBars(instrument, host::BarRequestOfPeriod(m_plan.kind), range))};
+}
+
+DateRange CXGXUnit::GetDateRange() const
+{
+    return RequestRange(m_plan.timeKind, m_plan.dates.first, m_plan.dates.second);
 }
 
 void CXGXUnit::ComputeMatrix()

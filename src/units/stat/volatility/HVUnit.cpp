@@ -167,10 +167,9 @@ void HVUnit::FetchData()
     if (!CheckConnection())
         return;
     host::PrepareInstrument(m_settings.instrument);
-    m_strName = host::DisplayName(m_settings.instrument);
-    m_bars =
-        host::FetchBars(m_settings.instrument, host::BarRequestOfPeriod(m_settings.barPeriod),
-                        RequestRange(m_settings.range, m_settings.customDates.first, m_settings.customDates.second));
+    const DateRange range = RequestRange(m_settings.range, m_settings.customDates.first, m_settings.customDates.second);
+    m_strName = host::DisplayName(m_settings.instrument, range);
+    m_bars = host::FetchBars(m_settings.instrument, host::BarRequestOfPeriod(m_settings.barPeriod), range);
 }
 
 void HVUnit::Recalc()
