@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace
 {
@@ -28,7 +29,11 @@ CString FormatWeight(float weight)
 
 float ReadWeight(const char* text)
 {
-    return std::strtof(text, nullptr);
+    // A plain decimal: "1e3" is 1, as the user reads it. A double beyond every float becomes an infinite one.
+    const double weight = LeadingDecimal(text);
+    return std::fabs(weight) <= std::numeric_limits<float>::max()
+               ? static_cast<float>(weight)
+               : std::copysign(HUGE_VALF, static_cast<float>(weight));
 }
 
 Instrument InstrumentOf(const LocalIndexStock& stock)

@@ -11,7 +11,8 @@ inline constexpr float kMinWeight = 0.00009f;
 bool IsUsableWeight(float weight);
 /// As the user sees it: with two decimals, which may be fewer than it has.
 CString FormatWeight(float weight);
-/// The number that the text starts with, or 0. Not finite when no float can hold it.
+/// The plain decimal number that the text starts with (no exponent, hexadecimal or "inf"), or 0. Not finite when no
+/// float can hold it.
 float ReadWeight(const char* text);
 
 Instrument InstrumentOf(const LocalIndexStock& stock);

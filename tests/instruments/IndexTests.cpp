@@ -227,10 +227,11 @@ TEST_F(IndexTest, AWeightWhoseTextIsUnchangedKeepsItsDigits)
     InFirstIndex([](HWND dialog) {
         ExpectDialog("组合成份编辑", [](HWND editor) {
             EXPECT_EQ(TextOfItem(editor, IDC_CONSTITUENT_TEXT), "1,600519,0.00\r\n0,300750,1.23\r\n0,002594,1.23\r\n");
-            SetText(editor, IDC_CONSTITUENT_TEXT, "1,600519,1e39");
+            SetText(editor, IDC_CONSTITUENT_TEXT, "1,600519,1" + std::string(39, '0'));
             ExpectMessageBox("权重值太大");
             ClickButton(editor, IDOK);
-            SetText(editor, IDC_CONSTITUENT_TEXT, "0,300750,1.23\r\n1,600519,0.00\r\n0,002594,1.230");
+            // A weight is a plain decimal number: the exponent is not read.
+            SetText(editor, IDC_CONSTITUENT_TEXT, "0,300750,1.23\r\n1,600519,0.00\r\n0,002594,1.230e3");
             ClickButton(editor, IDOK);
         });
         ClickButton(dialog, IDC_BASKET_EDIT);
