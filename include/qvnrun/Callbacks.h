@@ -159,9 +159,9 @@ inline constexpr int kDataKindReply = 3;
 class IDataNotify
 {
 public:
-    /// [any thread, until the library is unloaded] `error` is 0 for a valid reply; `function` and `data` last for the
-    /// call alone, and `data` is not terminated. The library may hold the calling thread for half a second and then
-    /// call Send again from it, before OnData returns.
+    /// [any thread, until the library is unloaded, calls back] `error` is 0 for a valid reply; `function` and `data`
+    /// last for the call alone, and `data` is not terminated. The library may hold the calling thread for half a second
+    /// and then call Send again from it, before OnData returns.
     virtual void OnData(int kind, const char* function, int error, const char* data, int length) = 0;
 
 protected:

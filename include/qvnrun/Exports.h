@@ -10,8 +10,8 @@
 ///   7. FreeLibrary, which destroys the library's windows that are left
 ///
 /// Texts and blocks stay the host's, and are read during the call alone: the library copies what it keeps. The tag in
-/// brackets at the start of each description is explained in QvnRun.h; "after start-up" in it means after steps 1 to
-/// 3. The host's message loop needs nothing special.
+/// brackets at the start of each description is explained in QvnRun.h; "after start-up" in it means after steps 1
+/// to 3. The host's message loop needs nothing special.
 #pragma once
 
 #include "qvnrun/Callbacks.h"

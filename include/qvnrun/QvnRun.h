@@ -9,13 +9,17 @@
 /// Everywhere: the process is 64-bit, records are packed and little-endian, and texts are GBK.
 ///
 /// The description of each export, callback and interface operation starts with a tag in brackets that says when it
-/// may be called and what it may do meanwhile. For a call into the library:
+/// may be called and what it may do meanwhile. In either direction:
 ///
-///   gui thread           On the host's GUI thread: the one thread that creates the panes, runs their message loop
-///                        and makes every call into the library.
+///   gui thread           On the host's GUI thread: the one thread that creates the panes and runs their message
+///                        loop. Every call between the two sides is made on it, but for those tagged otherwise.
 ///   any thread           On any thread.
-///   after X              Only once X has been called. The library does not check the order.
-///   calls back           May call the host's callbacks before it returns.
+///
+/// For a call into the library:
+///
+///   after X              Only once X has been called. The library does not check the order. "After start-up" is
+///                        after QVN_Init, QVN_RegisterCallBack, QVN_RegisterCallBack2 and QVN_MainFrameCreated.
+///   calls back           May call the host, through its callbacks or its channel, before it returns.
 ///   modal                Runs a modal loop and returns when its window closes. The host's windows go on taking
 ///                        messages meanwhile, so the host may call the library again from them.
 ///   may run a modal loop Runs one only where the description says, a message box as a rule.
