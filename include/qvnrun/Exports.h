@@ -48,7 +48,7 @@ enum class ShowGNType : int
     /// shown.
     Notepad = 2,
     /// [gui thread, calls back, may run a modal loop] As Notepad, and appends the `len` bytes at `data` to the current
-    /// note.
+    /// note or, when that cannot be read, to an untitled new one. Answers 1 when the text was appended.
     NotepadAppend = 3,
     /// [gui thread, after QVN_MainFrameCreated, calls back, may run a modal loop] Modeless, owned by the main frame,
     /// for the current instrument. A message box tells the user when it has too few bars, or when its settings did not
@@ -186,8 +186,8 @@ extern "C"
     void QVN_RegisterCallBack(HostDataCallback data, HostCommandCallback command);
     void QVN_RegisterCallBack2(HostServiceCallback service);
 
-    /// [gui thread, after QVN_Init] Names the owner of the assistant, the point-and-figure chart, the popups, the tips
-    /// and of the dialogs that have no other. Those that it owns go with it.
+    /// [gui thread, after QVN_Init] Names the owner of the assistant, the point-and-figure chart, the popups and the
+    /// tips, which go with it.
     void QVN_MainFrameCreated(HWND mainFrame);
 
     /// [gui thread, after QVN_Init] Copies kSchemeColorCount colours and kSchemeFontCount fonts, and restyles the
