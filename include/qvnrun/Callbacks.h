@@ -1,7 +1,8 @@
-/// The three functions through which the library reaches its host.
+/// The three functions through which the library reaches its host, and the host's channel to its servers.
 ///
-/// The library calls them on the GUI thread, and only while they are registered. Every pointer it passes stays its
-/// own and is valid for the call alone.
+/// The library calls the three on the GUI thread, and only while they are registered: from the exports tagged
+/// `calls back`, and from its own windows as the host's message loop hands them their messages. Every pointer it
+/// passes stays its own and is valid for the call alone. QvnRun.h explains the tags.
 #pragma once
 
 #include "qvnrun/Records.h"
@@ -61,8 +62,9 @@ enum class HostDataRequest : int
     CurrentInstrument = 135,
 };
 
-/// Fills `buffer`, which has room for `count` records, and answers the number written; below 1 means nothing.
-/// A request that names no instrument has a null or empty code and kAnyMarket. `from` and `to` are never null.
+/// [gui thread, may call the library, may destroy the caller] Fills `buffer`, which has room for `count` records,
+/// and answers the number written; below 1 means nothing. It answers at once, without a modal loop. A request that
+/// names no instrument has a null or empty code and kAnyMarket. `from` and `to` are never null.
 using HostDataCallback = int (*)(const char* code, std::uint16_t market, HostDataRequest request, void* buffer,
                                  std::uint16_t count, BarDate* from, BarDate* to, std::uint8_t flag,
                                  std::uint32_t extra);
@@ -73,7 +75,8 @@ enum class HostCommand : std::int16_t
     /// Adds instruments to a block. `pointer`: an array of BlockCodeEntry, `length` bytes.
     AddToBlock = 9,
 
-    /// Shows the instrument. The market is kNoMarket when only the code is known.
+    /// Shows the instrument. The market is kNoMarket when only the code is known. The host may run a modal loop, or
+    /// replace the pane that asks.
     OpenInstrument = 12,
 
     /// `pointer`: a URL of `length` bytes, not counting its NUL. Sub: kLinkCommand or kLinkHelp.
@@ -86,7 +89,8 @@ enum class HostCommand : std::int16_t
     /// The user closed an information popup. Sub: kInfClosedByUser.
     InfClosed = 77,
 
-    /// Asks about the display scale. Sub: kScaleWindowDpi, kScaleValue or kScaleLevel.
+    /// Asks about the display scale. Sub: kScaleWindowDpi, kScaleValue or kScaleLevel. It comes while windows are
+    /// created, laid out and painted: the host answers at once, without a modal loop and without calling the library.
     Scale = 119,
 };
 
@@ -117,11 +121,13 @@ inline constexpr char kCommandUrlPrefix[] = "http://command.qvn.invalid/";
 inline constexpr char kHelpCommandPath[] = "pophelp";
 inline constexpr char kRefreshNeeqQuotesPath[] = "RefreshAllHq_SB";
 
-/// A command that names no instrument has a null or empty code and kNoMarket.
+/// [gui thread, may run a modal loop, may call the library, may destroy the caller] All but Scale, which answers at
+/// once. A command that names no instrument has a null or empty code and kNoMarket.
 using HostCommandCallback = int (*)(const char* code, int market, void* pointer, int length, HostCommand command,
                                     std::int16_t sub, int flag);
 
-/// What the service callback is asked for. Any of them may run a modal loop.
+/// What the service callback is asked for. PickInstruments and CodeInput show a window of the host, and return when
+/// the user closes it.
 enum class HostServiceRequest : int
 {
     /// Shows the instrument picker. `out`: an array of PickedInstrument; `*size`: its capacity in bytes on entry, the
@@ -135,28 +141,35 @@ enum class HostServiceRequest : int
     /// Shows an instrument's quote. `in`: a ShowQuoteBlock.
     ShowQuote = 22,
 
-    /// The store of custom instruments; `sub` is a LocalInstrumentOp (CustomInstruments.h).
+    /// The store of custom instruments; `sub` is a LocalInstrumentOp (CustomInstruments.h). Asked only while
+    /// QVN_ShowGN runs ShowGNType::CustomInstruments.
     CustomInstruments = 215,
 };
 
-/// `size` is never null: it points to 0 where a request gives it no meaning. `sub` is 0 but for CustomInstruments.
+/// [gui thread, may run a modal loop, may call the library, may destroy the caller] `size` is never null: it points to
+/// 0 where a request gives it no meaning. `sub` is 0 but for CustomInstruments.
 using HostServiceCallback = int (*)(HostServiceRequest request, void* in, int arg, void* out, int* size, int sub);
 
 /// The `kind` of IDataNotify::OnData that carries a reply.
 inline constexpr int kDataKindReply = 3;
 
-/// Receives the replies to HostRequestChannel::Send. OnData is virtual slot 0, so the destructor is not virtual.
+/// Receives the replies to HostRequestChannel::Send. OnData is virtual slot 0, so the destructor is not virtual. The
+/// library's sink lives as long as the library: the host may answer a request whose dialog has closed, which is
+/// dropped, but not once the library is unloaded.
 class IDataNotify
 {
 public:
-    /// May come on any thread. `error` is 0 for a valid reply; `data` is not terminated and lasts for the call alone.
+    /// [any thread, until the library is unloaded, calls back] `error` is 0 for a valid reply; `function` and `data`
+    /// last for the call alone, and `data` is not terminated. The library may hold the calling thread for half a second
+    /// and then call Send again from it, before OnData returns.
     virtual void OnData(int kind, const char* function, int error, const char* data, int length) = 0;
 
 protected:
     ~IDataNotify() = default;
 };
 
-/// The host's connection to its servers. Send is virtual slot 5, so the destructor is not virtual.
+/// The host's connection to its servers. Send is virtual slot 5, so the destructor is not virtual. The library takes
+/// the channel from the first CurrentInstrument that carries one, and keeps using it until it is unloaded.
 class HostRequestChannel
 {
 public:
@@ -167,7 +180,9 @@ public:
     virtual void Reserved3() {}
     virtual void Reserved4() {}
 
-    /// Starts a request with `length` bytes of JSON; the reply reaches `sink` later. It cannot be withdrawn.
+    /// [gui thread, or the thread of a reply from within OnData] Starts a request with `length` bytes of JSON, which
+    /// are terminated and last for the call alone; `function` lasts as long as the library. The reply reaches `sink`,
+    /// perhaps before Send returns, on this thread or another. A request cannot be withdrawn.
     virtual void Send(const char* function, const char* json, int length, IDataNotify* sink) = 0;
 
 protected:

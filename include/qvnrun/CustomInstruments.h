@@ -1,5 +1,8 @@
 /// The host's store of user-defined instruments, reached through HostServiceRequest::CustomInstruments.
 ///
+/// [gui thread, may run a modal loop, may call the library, may destroy the caller] as the service callback is; the
+/// library asks only from the pages that QVN_ShowGN opens with ShowGNType::CustomInstruments, before it returns.
+///
 /// The host copies whatever it keeps of a record or array passed in. A list that it hands out stays its own, and stays
 /// valid and writable until the next list operation of the same kind. Reserved bytes are zero in a new record and
 /// carried unchanged in an edited one.

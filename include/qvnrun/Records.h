@@ -185,7 +185,8 @@ struct CurrentInstrument
     std::uint16_t market;
     char code[21];
     char name[84];
-    HostRequestChannel* channel; ///< Owned by the host; null when it has none.
+    /// Owned by the host; null when it has none. The library keeps the first one it gets until it is unloaded.
+    HostRequestChannel* channel;
 };
 
 struct BlockCodeEntry

@@ -1,5 +1,7 @@
 /// Nexil64.dll, a stand-in for the terminal's helper library. Texts are GBK and are walked by character; a null text
 /// counts as the empty one. Blanks are spaces, tabs and line breaks.
+///
+/// The library calls these on the host's GUI thread, but GetFileMD5Str also on the file check's own thread.
 #pragma once
 
 #include "framework/String.h"
