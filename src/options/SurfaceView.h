@@ -11,7 +11,6 @@
 class C3DMode : public CStatic
 {
 public:
-    const SurfaceColors& GetColors() const { return m_scene.colors; }
     void SetColors(const SurfaceColors& colors);
     void SetCaptions(SurfaceCaptions captions) { m_scene.captions = std::move(captions); }
     void SetRanges(AxisRange x, AxisRange y);

@@ -24,6 +24,7 @@ public:
         COLORREF bar;
         COLORREF activeTab;
         COLORREF accent;
+        // Of an option table, which no view of the unit shows
         COLORREF tableHeader;
         COLORREF tableBody;
         COLORREF tableGrid;
@@ -56,8 +57,6 @@ private:
     void DrawQuote(CDC& dc) const;
     void DrawToolbar(CDC& dc) const;
     void DrawCheck(CDC& dc, const VSLayout::Check& check, const char* caption, bool ticked) const;
-    /// The frame of the option table, which no tab shows.
-    void DrawOptionTable(CDC& dc) const;
     void DrawBar(CDC& dc, CRect row) const;
     void DrawCentred(CDC& dc, const CRect& cell, const CString& text) const;
 

@@ -145,6 +145,61 @@ TEST_F(VolatilityUnit, ADoubleClickOffTheTitleIsTheSecondPressOfTwoClicks)
     EXPECT_THAT(host.Calls(HostCommand::OpenInstrument), IsEmpty());
 }
 
+TEST_F(VolatilityUnit, NothingOverlapsAtTheLeastSize)
+{
+    AddShare("600001", "甲乙丙丁戊己庚辛", {10, 11, 10.5, 12, 11.5, 13, 12, 12.5, 14, 13.5});
+    for (const int dpi : {96, 144})
+    {
+        SetDpi(dpi);
+        const auto scaled = [dpi](int size) { return MulDiv(size, dpi, 96); };
+        const SIZE least{scaled(1000), scaled(500)};
+        Open(least);
+        // Below the toolbar only the unit draws: its controls draw in their own coordinates, within a toolbar row.
+        // The read-out shares its row with the table's title, and the table takes the right-hand 500 pixels.
+        const test::Painted shown = Shown();
+        const RECT titleBar = shown.Find("统计概览").value().rect;
+        const RECT frequency = shown.Find("频率分布").value().rect;
+        const int tableLeft = least.cx - scaled(500);
+        std::vector<test::PaintedText> texts, readout;
+        Texts valueAxis;
+        for (const test::PaintedText& item : shown.items)
+        {
+            const POINT centre = test::CenterOf(item.rect);
+            if (centre.y < titleBar.top)
+                continue;
+            texts.push_back(item);
+            if (centre.y < titleBar.bottom && item.text != "统计概览")
+                readout.push_back(item);
+            if (centre.x > tableLeft && centre.y > frequency.bottom && item.text.find('.') != std::string::npos)
+                valueAxis.push_back(item.text);
+        }
+
+        ASSERT_EQ(readout.size(), 10u) << dpi;
+        EXPECT_EQ(readout[0].text, "2024-01-10");
+        EXPECT_EQ(readout[8].text, "HV50");
+        for (const test::PaintedText& item : readout)
+            EXPECT_LE(item.rect.right, tableLeft) << dpi << " " << item.text;
+        EXPECT_THAT(valueAxis, AllOf(SizeIs(Ge(6u)), IsSupersetOf({"0.8758", "2.3183"}))) << dpi;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+        {
+            const RECT& rc = texts[i].rect;
+            EXPECT_TRUE(rc.left >= 0 && rc.right <= least.cx && rc.bottom <= least.cy) << dpi << " " << texts[i].text;
+            for (std::size_t j = 0; j < i; ++j)
+            {
+                RECT common;
+                EXPECT_FALSE(IntersectRect(&common, &rc, &texts[j].rect))
+                    << dpi << " " << texts[j].text << " and " << texts[i].text;
+            }
+        }
+        Close();
+    }
+
+    // With room for the line, it starts at the chart's left edge.
+    SetDpi(96);
+    Open();
+    EXPECT_EQ(Shown().Find("2024-01-10").value().rect.left, 80);
+}
+
 TEST_F(VolatilityUnit, AnInstrumentWithoutBarsShowsNoneOfThePreviousOne)
 {
     AddShare("600002", "乙", {});

@@ -16,8 +16,6 @@ public:
     void SetAtr(int length);
     void SetPer(double percent);
 
-    void HideAtrLine() { ShowLine(PMBoxKind::Atr, false); }
-
 protected:
     const MessageMap& GetMessageMap() const override;
     void DoDataExchange(CDataExchange* dx) override;

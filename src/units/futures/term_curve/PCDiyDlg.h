@@ -12,7 +12,6 @@ class PCDiyDlg : public CDialog
 {
 public:
     explicit PCDiyDlg(std::vector<BarDate> dates);
-    explicit PCDiyDlg(const CWnd* parent);
     ~PCDiyDlg() override { DestroyWindow(); }
 
     const std::vector<BarDate>& GetDates() const { return m_dates; }

@@ -16,10 +16,10 @@ HVLayout::HVLayout(const CUnitWnd& unit, const CRect& area) : client(area)
     const int axis = unit.Scale(kAxisWidth);
     const int row = unit.Scale(ToolbarRow::kHeight);
     const int top = overlay.bottom + unit.Scale(ToolbarRow::kMargin);
-    readout = {axis, top, client.right - axis, top + row};
-    chart = {axis, readout.bottom, client.right - unit.Scale(kSideWidth + kAxisWidth), client.bottom - row};
+    chart = {axis, top + row, client.right - unit.Scale(kSideWidth + kAxisWidth), client.bottom - row};
     table = {chart.right + axis, top, client.right, chart.top + unit.Scale(kTableBodyHeight)};
     leftPanel = {0, top, table.left, client.bottom};
+    readout = {axis, top, table.left, chart.top};
     LayoutFrequencyPanel(unit);
 }
 

@@ -30,7 +30,7 @@ struct HVLayout
     CRect nhxs;
     CRect overlay;
 
-    CRect readout;
+    CRect readout; ///< from the chart's left edge to the table
     CRect chart;
     CRect leftPanel; ///< all that moves with the crosshair
 

@@ -3,6 +3,7 @@
 #include "HostBridge.h"
 #include "StatFormat.h"
 #include "framework/Number.h"
+#include "toolbar/ToolbarRow.h"
 
 namespace
 {
@@ -147,16 +148,31 @@ void HVUnit::DrawCrosshair(CDC& dc, CPoint at) const
     DrawKit::DrawLabel(dc, date, m_palette.text, kTextTopCenter, FormatDate(m_study.dates[m_nCursor]));
 }
 
+/// The items stand one after another. Where the table leaves the line too little room, it starts left of the chart,
+/// as far as the panel's margin, and the instrument gives up what is still missing. The room is measured at each
+/// window's highest value, so that the line stands still while the crosshair moves over the bars.
 void HVUnit::DrawReadout(CDC& dc)
 {
+    const int gap = Scale(kReadoutGap);
+    const auto width = [&](const CString& text) -> LONG { return DrawKit::MeasureText(dc, text).cx + gap; };
+    const CString date = FormatDate(m_study.dates[m_nCursor]);
+    const CString title = m_settings.instrument.code + '[' + m_strName + ']';
+    LONG others = width(date);
+    for (int k = 0; k < kWindowCount; ++k)
+        others += width(GetWindowName(k)) + width(FormatText("%.4f", m_study.curves[k].statistics.range.high));
+
     CRect rc = m_layout.readout;
+    rc.left =
+        std::clamp(rc.right - others - width(title), m_layout.leftPanel.left + Scale(ToolbarRow::kMargin), rc.left);
+    const LONG titleWidth = std::clamp<LONG>(rc.Width() - others, gap, width(title)) - gap;
     const auto item = [&](COLORREF colour, const CString& text) {
-        const int left = rc.left;
-        rc.OffsetRect(DrawKit::DrawLabel(dc, rc, colour, kTextLeft, text).cx + Scale(kReadoutGap), 0);
-        return CRect(left, rc.top, rc.left, rc.bottom);
+        rc.left += DrawKit::DrawLabel(dc, rc, colour, kTextLeft, text).cx + gap;
     };
-    item(m_palette.text, FormatDate(m_study.dates[m_nCursor]));
-    m_rcTitle = item(m_palette.text, m_settings.instrument.code + '[' + m_strName + ']');
+    item(m_palette.text, date);
+    DrawKit::DrawLabel(dc, CRect(rc.left, rc.top, rc.left + titleWidth, rc.bottom), m_palette.text,
+                       kTextLeft | DT_END_ELLIPSIS, title);
+    m_rcTitle.SetRect(rc.left, rc.top, rc.left + titleWidth + gap, rc.bottom);
+    rc.left = m_rcTitle.right;
     for (int k = 0; k < kWindowCount; ++k)
     {
         item(HVPalette::kCurve[k], GetWindowName(k));

@@ -20,6 +20,18 @@ constexpr int kMaxBarThickness = 20;
 /// The length of an empty class's bar.
 constexpr int kMinBarLength = 2;
 
+/// Every how many steps the value axis is labelled: the least of 1, 2, 5 and 10, each of which labels both ends, at
+/// which labels `labelHeight` high stand apart.
+int LabelledStep(int stepHeight, int labelHeight)
+{
+    for (const int every : {1, 2, 5})
+    {
+        if (every * stepHeight >= labelHeight)
+            return every;
+    }
+    return kValueSteps;
+}
+
 struct TableRow
 {
     const char* caption;
@@ -91,10 +103,14 @@ void HVUnit::DrawFrequencyChart(CDC& dc) const
     DrawWindowSelectors(dc);
     DrawKit::DrawFrame(dc, plot, m_palette.grid);
 
+    const int stepHeight = plot.Height() / kValueSteps;
+    const int labelled = LabelledStep(stepHeight, DrawKit::MeasureText(dc, "0").cy + Scale(kLabelGap));
     for (int step = 0; step <= kValueSteps; ++step)
     {
-        const int y = plot.bottom - step * (plot.Height() / kValueSteps);
+        const int y = plot.bottom - step * stepHeight;
         m_drawKit.DrawDottedLine(dc, plot.left, y, plot.right, y, m_palette.grid, kGridDotStep);
+        if (step % labelled != 0)
+            continue;
         const CRect rc(m_layout.freq.left, y - Scale(kRowHeight / 2), plot.left - Scale(kLabelGap),
                        y + Scale(kRowHeight / 2));
         DrawKit::DrawLabel(dc, rc, m_palette.text, kTextRight | DT_NOCLIP,
