@@ -55,7 +55,7 @@ public:
     void SaveCfg();
 
     /// The key under which the host filled the popup.
-    std::uint64_t m_ownerKey = 0;
+    std::uint64_t ownerKey = 0;
 
 protected:
     const MessageMap& GetMessageMap() const override;

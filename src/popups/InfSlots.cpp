@@ -37,14 +37,14 @@ bool InfSlots::PutFile(int slot, const InfContent& content)
 {
     if (!IsSlot(slot))
         return false;
-    if (WindowPtr<CINFDlg>& held = m_slots[slot].popup; held && held->m_ownerKey != content.ownerKey)
+    if (WindowPtr<CINFDlg>& held = m_slots[slot].popup; held && held->ownerKey != content.ownerKey)
         held.reset();
     CINFDlg* const popup = EnsurePopup(slot);
     if (!popup)
         return false;
 
     const WindowInUse inUse(*popup);
-    popup->m_ownerKey = content.ownerKey;
+    popup->ownerKey = content.ownerKey;
     popup->SetTitle(content.title);
     const std::string text = ReadText(content.path);
     if (text.empty())

@@ -79,7 +79,7 @@ void SCUnit::UpdateControls()
 void SCUnit::Recalculate()
 {
     // The host may have us paint in any call, so the scene is made whole first.
-    const unsigned recalculation = ++m_nRecalculation;
+    const unsigned recalculation = ++m_recalculation;
     m_scene.study = {};
     m_view.LimitYears(m_settings.years);
     m_view.selectedColumn = std::min(m_view.selectedColumn, m_settings.MonthCount() - 1);
@@ -92,7 +92,7 @@ void SCUnit::Recalculate()
         LoadNames(settings, names);
     const SeasonSeries days = BuildDaySeries(settings, FetchBarPair(settings, HostDataRequest::DayBars));
     const SeasonSeries months = BuildMonthSeries(settings, FetchBarPair(settings, HostDataRequest::MonthBars));
-    if (recalculation != m_nRecalculation)
+    if (recalculation != m_recalculation)
         return;
 
     m_names = names;

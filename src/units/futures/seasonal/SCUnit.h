@@ -67,5 +67,5 @@ private:
     std::array<CString, 2> m_names;
     DrawKit m_kit;
     /// The host may let the user start another recalculation inside one, which is then the one that counts.
-    unsigned m_nRecalculation = 0;
+    unsigned m_recalculation = 0;
 };

@@ -98,13 +98,13 @@ void PCUnit::Recompute()
 {
     PlaceCurves();
     SaveSettings();
-    m_bBusy = false;
+    m_busy = false;
     Repaint();
 }
 
 void PCUnit::Refresh(bool cached)
 {
-    m_bBusy = true;
+    m_busy = true;
     if (cached)
         Recompute();
     else
@@ -224,7 +224,7 @@ void PCUnit::DrawStill(CDC& dc) const
 {
     m_panel.DrawTitle(dc, m_layout.title, m_settings.variety.name + " - " + m_settings.variety.code, DT_CENTER);
     DrawKit::DrawLabel(dc, m_layout.caption, m_palette.text, kTextCenter, "叠加价格");
-    if (m_bBusy)
+    if (m_busy)
         return;
     m_chart.DrawChart(dc, m_kit, m_palette);
     m_chart.DrawLegend(dc);
@@ -232,7 +232,7 @@ void PCUnit::DrawStill(CDC& dc) const
 
 void PCUnit::DrawOverlay(CDC& dc) const
 {
-    if (m_bBusy)
+    if (m_busy)
         return;
     m_chart.DrawTip(dc, m_palette, m_settings.variety.name);
     m_picker.Draw(dc, m_palette);

@@ -74,5 +74,5 @@ private:
     UCPanelStyle m_panel;
     DrawKit m_kit;
     QHDlg m_treePicker; ///< no control opens it
-    bool m_bBusy = false;
+    bool m_busy = false;
 };

@@ -94,7 +94,7 @@ bool TermChart::Hover(std::optional<CPoint> pointer)
 {
     const bool wasOn = m_hoverMonth.has_value();
     m_hoverMonth = pointer ? MonthAt(*pointer) : std::nullopt;
-    m_ptHover = pointer.value_or(CPoint());
+    m_hover = pointer.value_or(CPoint());
     return wasOn || m_hoverMonth;
 }
 
@@ -176,8 +176,8 @@ void TermChart::DrawTip(CDC& dc, const PCPalette& palette, const CString& variet
 
     const std::vector<TipRow> rows = TipRows(m_data, *m_hoverMonth, palette.text, varietyName);
     const CSize size(m_layout.tipRow.cx, m_layout.tipRow.cy * static_cast<int>(rows.size()));
-    const CPoint corner(std::min(m_ptHover.x, m_layout.client.right - size.cx),
-                        std::min(m_ptHover.y, m_layout.client.bottom - size.cy));
+    const CPoint corner(std::min(m_hover.x, m_layout.client.right - size.cx),
+                        std::min(m_hover.y, m_layout.client.bottom - size.cy));
     DrawKit::FillBar(dc, CRect(corner, size), palette.tip);
 
     CRect line(corner, m_layout.tipRow);

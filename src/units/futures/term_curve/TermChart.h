@@ -50,5 +50,5 @@ private:
     PCLayout m_layout;
     MonthAxis m_axis;
     std::optional<int> m_hoverMonth;
-    CPoint m_ptHover;
+    CPoint m_hover;
 };

@@ -13,7 +13,7 @@ constexpr int kTextIndent = 5;
 
 CRect VarietyPicker::RectOf(Cell cell) const
 {
-    CRect rect = m_rcFirstHeading;
+    CRect rect = m_firstHeading;
     rect.OffsetRect(cell.column * rect.Width(), (cell.row - kHeadingRow) * rect.Height());
     return rect;
 }
@@ -24,15 +24,15 @@ CRect VarietyPicker::GetArea() const
     for (const VarietyGroup& group : m_groups)
         rows = std::max(rows, group.varieties.size());
     const CRect last = RectOf({static_cast<int>(m_groups.size()) - 1, static_cast<int>(rows) - 1});
-    return {m_rcFirstHeading.left, m_rcFirstHeading.top, last.right, last.bottom};
+    return {m_firstHeading.left, m_firstHeading.top, last.right, last.bottom};
 }
 
 std::optional<VarietyPicker::Cell> VarietyPicker::VarietyCellAt(POINT point) const
 {
-    if (!m_bOpen || !GetArea().PtInRect(point))
+    if (!m_open || !GetArea().PtInRect(point))
         return std::nullopt;
-    const CSize offset = CPoint(point) - m_rcFirstHeading.TopLeft();
-    const Cell cell{offset.cx / m_rcFirstHeading.Width(), offset.cy / m_rcFirstHeading.Height() + kHeadingRow};
+    const CSize offset = CPoint(point) - m_firstHeading.TopLeft();
+    const Cell cell{offset.cx / m_firstHeading.Width(), offset.cy / m_firstHeading.Height() + kHeadingRow};
     if (cell.row == kHeadingRow || cell.row >= std::ssize(m_groups[cell.column].varieties))
         return std::nullopt;
     return cell;
@@ -41,7 +41,7 @@ std::optional<VarietyPicker::Cell> VarietyPicker::VarietyCellAt(POINT point) con
 std::optional<FuturesVarietyEntry> VarietyPicker::CloseAt(POINT point)
 {
     const std::optional<Cell> cell = VarietyCellAt(point);
-    m_bOpen = false;
+    m_open = false;
     m_hover.reset();
     if (!cell)
         return std::nullopt;
@@ -56,11 +56,11 @@ bool VarietyPicker::Hover(std::optional<CPoint> pointer)
 
 void VarietyPicker::Draw(CDC& dc, const PCPalette& palette) const
 {
-    if (!m_bOpen)
+    if (!m_open)
         return;
     const CRect area = GetArea();
     DrawKit::DrawRatioBar(dc, area, 1.0f, palette.grid, palette.background, true, false);
-    for (int x = m_rcFirstHeading.right; x < area.right; x += m_rcFirstHeading.Width())
+    for (int x = m_firstHeading.right; x < area.right; x += m_firstHeading.Width())
         DrawKit::MoveLine(dc, x, area.top, x, area.bottom);
     if (m_hover)
         DrawKit::DrawRatioBar(dc, RectOf(*m_hover), 1.0f, palette.grid, palette.accent, true, false);

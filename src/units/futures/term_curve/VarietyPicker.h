@@ -11,11 +11,11 @@ class VarietyPicker
 {
 public:
     void Load() { LoadVarietyList(m_groups); }
-    void Place(const CRect& firstHeading) { m_rcFirstHeading = firstHeading; }
+    void Place(const CRect& firstHeading) { m_firstHeading = firstHeading; }
     CRect GetArea() const;
 
-    bool IsOpen() const { return m_bOpen; }
-    void Open() { m_bOpen = true; }
+    bool IsOpen() const { return m_open; }
+    void Open() { m_open = true; }
     /// Closes the table, and answers the variety at `point` if there is one.
     std::optional<FuturesVarietyEntry> CloseAt(POINT point);
 
@@ -38,7 +38,7 @@ private:
     void DrawColumn(CDC& dc, const PCPalette& palette, int column) const;
 
     std::array<VarietyGroup, 5> m_groups{{{47, "中证"}, {28, "郑州"}, {29, "大连"}, {30, "上海"}, {66, "广州"}}};
-    CRect m_rcFirstHeading;
-    bool m_bOpen = false;
+    CRect m_firstHeading;
+    bool m_open = false;
     std::optional<Cell> m_hover;
 };
