@@ -3,6 +3,7 @@
 #include "Globals.h"
 #include "HostBridge.h"
 #include "correlation/XgxAddDlg.h"
+#include "support/OwnUnit.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -192,12 +193,8 @@ TEST(XgxAddDialog, ClosesOnlyOnACodeThatTheHostKnows)
             return known ? int{CString("样例").CopyToField(static_cast<BaseInfo*>(buffer)->name)} : -1;
         },
         [](const char*, int, void*, int, HostCommand, std::int16_t, int) { return 0; });
-    const test::TempFolder folder;
-    g_userPath = folder.Path();
-    const test::TestWindow pane;
-    const auto unit = MakeWindow<CXGXUnit>();
-    ASSERT_TRUE(unit->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, {0, 0, 1200, 600}, CWnd::FromHandle(pane), 0));
-    unit->SendMessage(WM_TIMER, 1001);
+    const test::OwnUnit<CXGXUnit> unit({0, 0, 1200, 600}, 1001);
+    ASSERT_TRUE(unit.Created());
 
     CXgxAddDlg dialog;
     dialog.SetOwnerUnit(unit.get());

@@ -1,6 +1,7 @@
 #include "Globals.h"
 #include "HostBridge.h"
 #include "support/ChartUnitTest.h"
+#include "support/OwnUnit.h"
 #include "volatility/HVUnit.h"
 
 #include <ranges>
@@ -257,12 +258,8 @@ TEST(VolatilityUnitMembers, GiveTheSelectedSeriesAndTheStartingFactor)
             return static_cast<int>(std::min<std::size_t>(bars.size(), count));
         },
         [](const char*, int, void*, int, HostCommand, std::int16_t, int) { return 1; });
-    const test::TempFolder folder;
-    g_userPath = folder.Path();
-    const test::TestWindow pane;
-    const auto unit = MakeWindow<HVUnit>();
-    ASSERT_TRUE(unit->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, {0, 0, 1700, 700}, CWnd::FromHandle(pane), 0));
-    unit->SendMessage(WM_TIMER, 1000);
+    const test::OwnUnit<HVUnit> unit({0, 0, 1700, 700}, 1000);
+    ASSERT_TRUE(unit.Created());
 
     // Windows of 5 and 15 bars, as a new unit has them.
     const float values[] = {1.4757f, 1.6725f, 1.5632f, 1.4744f, 1.4556f};
