@@ -1,6 +1,7 @@
 #include "Basket.h"
 
 #include "Utilities.h"
+#include "framework/Number.h"
 
 #include <algorithm>
 #include <cmath>
