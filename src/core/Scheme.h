@@ -28,17 +28,17 @@ public:
     CMyEnv();
 
     /// Takes the host's two blocks; a null one is left as it is.
-    void Assign(const COLORREF* colors, const SchemeFont* fonts);
+    void Assign(const COLORREF* hostColors, const SchemeFont* hostFonts);
 
     /// Decides between the dark and the light look.
-    COLORREF Background() const { return m_colors[kSchemeBackground]; }
-    COLORREF Color(SchemeColor slot) const { return m_colors[slot]; }
+    COLORREF Background() const { return colors[kSchemeBackground]; }
+    COLORREF Color(SchemeColor slot) const { return colors[slot]; }
     /// The font of the charts and of the option views. Its face is always terminated.
-    const SchemeFont& ChartFont() const { return m_fonts[1]; }
+    const SchemeFont& ChartFont() const { return fonts[1]; }
 
-    std::array<SchemeFont, kSchemeFontCount> m_fonts{{{"System", 12}, {"Fixedsys", 12}}};
-    std::array<COLORREF, kSchemeColorCount> m_colors{};
-    CString m_text;
+    std::array<SchemeFont, kSchemeFontCount> fonts{{{"System", 12}, {"Fixedsys", 12}}};
+    std::array<COLORREF, kSchemeColorCount> colors{};
+    CString text;
 };
 
 extern CMyEnv g_scheme;

@@ -129,7 +129,7 @@ BOOL CTE_3DShareModeDlg::OnInitDialog()
     CreateSelectors();
     // A scheme that is neither black nor white changes only some of the dark colours, so a black one comes first.
     CMyEnv dark;
-    dark.m_fonts[1] = {"宋体", static_cast<std::uint16_t>(kBuiltInFontHeight)};
+    dark.fonts[1] = {"宋体", static_cast<std::uint16_t>(kBuiltInFontHeight)};
     ApplyScheme(&dark);
     ApplyScheme(&g_scheme);
 

@@ -76,9 +76,9 @@ bool CDrawTip::Create(const CWnd* owner)
 
 void CDrawTip::SetColors(COLORREF background, COLORREF text, COLORREF frame)
 {
-    m_clrBack = background;
-    m_clrText = text;
-    m_clrFrame = frame;
+    m_background = background;
+    m_textColor = text;
+    m_frameColor = frame;
     Refresh();
 }
 
@@ -156,12 +156,12 @@ void CDrawTip::OnPaint()
 {
     CPaintDC dc(this);
     CRect area = GetClientRect();
-    dc.FillSolidRect(area, m_clrBack);
-    dc.Draw3dRect(area, m_clrFrame, m_clrFrame);
+    dc.FillSolidRect(area, m_background);
+    dc.Draw3dRect(area, m_frameColor, m_frameColor);
 
     const ScopedSelect font(dc, m_font);
     dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(m_clrText);
+    dc.SetTextColor(m_textColor);
     area.DeflateRect(m_margin, m_margin);
     dc.DrawText(m_text, area, kTextFormat);
 }

@@ -62,9 +62,9 @@ private:
     CPoint m_anchor;
     int m_maxWidth = 200;
     int m_margin = 5;
-    COLORREF m_clrBack = 0xBEFFFF;
-    COLORREF m_clrText = 0x787878;
-    COLORREF m_clrFrame = 0;
+    COLORREF m_background = 0xBEFFFF;
+    COLORREF m_textColor = 0x787878;
+    COLORREF m_frameColor = 0;
     bool m_shown = false;
     /// Null while the text is one that the owner gave to `ShowText`.
     HWND m_currentTool = nullptr;

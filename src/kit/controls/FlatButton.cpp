@@ -43,12 +43,13 @@ void CFlatButton::DrawItem(DRAWITEMSTRUCT* item)
     if (m_gradient)
         g_myInterface.GradientRect(dc, rect, m_gradient->top, m_gradient->bottom, false);
     else
-        dc.FillSolidRect(rect, m_hot && !(item->itemState & (ODS_SELECTED | ODS_DISABLED)) ? m_clrHotFace : m_clrFace);
+        dc.FillSolidRect(rect,
+                         m_hot && !(item->itemState & (ODS_SELECTED | ODS_DISABLED)) ? m_hotFaceColor : m_faceColor);
     DrawCaption(dc, rect, item->itemState);
     if (!m_drawFrame)
         return;
 
-    const CPen pen(PS_SOLID, 1, m_clrText);
+    const CPen pen(PS_SOLID, 1, m_textColor);
     const ScopedSelect selected(dc, pen);
     const CPoint corner = rect.BottomRight() - CSize(kFrameInset, kFrameInset);
     const POINT frame[] = {
@@ -61,7 +62,7 @@ void CFlatButton::DrawCaption(CDC& dc, CRect rect, UINT state) const
     const CWnd* const parent = GetParent();
     const HFONT inherited = parent ? parent->GetFont() : nullptr;
     const ScopedSelect font(dc, m_font ? m_font->GetSafeHandle() : inherited);
-    const COLORREF enabledText = m_useAltText ? m_clrAltText : m_clrText;
+    const COLORREF enabledText = m_useAltText ? m_altTextColor : m_textColor;
     dc.SetTextColor(state & ODS_DISABLED ? kDisabledText : enabledText);
     dc.SetBkMode(TRANSPARENT);
     if (state & ODS_SELECTED)

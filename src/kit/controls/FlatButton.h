@@ -7,10 +7,10 @@ class CFlatButton : public CButton
 {
 public:
     /// Of the caption and the frame.
-    void SetTextColor(COLORREF colour) { Change(m_clrText, colour); }
-    void SetFaceColor(COLORREF colour) { Change(m_clrFace, colour); }
-    void SetHotFaceColor(COLORREF colour) { Change(m_clrHotFace, colour); }
-    void SetAltTextColor(COLORREF colour) { Change(m_clrAltText, colour); }
+    void SetTextColor(COLORREF colour) { Change(m_textColor, colour); }
+    void SetFaceColor(COLORREF colour) { Change(m_faceColor, colour); }
+    void SetHotFaceColor(COLORREF colour) { Change(m_hotFaceColor, colour); }
+    void SetAltTextColor(COLORREF colour) { Change(m_altTextColor, colour); }
     void SetUseAltText(bool use) { Change(m_useAltText, use); }
     /// Takes the place of both face colours.
     void SetGradient(COLORREF top, COLORREF bottom) { m_gradient = {top, bottom}; }
@@ -18,10 +18,10 @@ public:
     void SetButtonFont(const CFont* font) { m_font = font; }
     void SetDrawFrame(bool draw) { m_drawFrame = draw; }
 
-    COLORREF GetTextColor() const { return m_clrText; }
-    COLORREF GetFaceColor() const { return m_clrFace; }
-    COLORREF GetHotFaceColor() const { return m_clrHotFace; }
-    COLORREF GetAltTextColor() const { return m_clrAltText; }
+    COLORREF GetTextColor() const { return m_textColor; }
+    COLORREF GetFaceColor() const { return m_faceColor; }
+    COLORREF GetHotFaceColor() const { return m_hotFaceColor; }
+    COLORREF GetAltTextColor() const { return m_altTextColor; }
     bool GetUseAltText() const { return m_useAltText; }
 
 protected:
@@ -47,10 +47,10 @@ private:
     void DrawItem(DRAWITEMSTRUCT* item);
     void DrawCaption(CDC& dc, CRect rect, UINT state) const;
 
-    COLORREF m_clrFace = GetSysColor(COLOR_BTNFACE);
-    COLORREF m_clrHotFace = m_clrFace;
-    COLORREF m_clrText = 0x000000;
-    COLORREF m_clrAltText = 0xFFFFFF;
+    COLORREF m_faceColor = GetSysColor(COLOR_BTNFACE);
+    COLORREF m_hotFaceColor = m_faceColor;
+    COLORREF m_textColor = 0x000000;
+    COLORREF m_altTextColor = 0xFFFFFF;
     std::optional<Gradient> m_gradient;
     const CFont* m_font = nullptr;
     bool m_useAltText = false;

@@ -104,14 +104,14 @@ void HToolTipEx::Activate(bool active)
 
 void HToolTipEx::SetGradientColors(COLORREF top, COLORREF bottom)
 {
-    m_clrGradientTop = top;
-    m_clrGradientBottom = bottom;
+    m_gradientTop = top;
+    m_gradientBottom = bottom;
 }
 
 COLORREF HToolTipEx::SetTipBkColor(COLORREF colour)
 {
     const auto previous = static_cast<COLORREF>(SendMessage(TTM_GETTIPBKCOLOR));
-    m_clrBodyBack = colour;
+    m_bodyBackground = colour;
     SendMessage(TTM_SETTIPBKCOLOR, colour);
     return previous;
 }
@@ -119,7 +119,7 @@ COLORREF HToolTipEx::SetTipBkColor(COLORREF colour)
 COLORREF HToolTipEx::SetTipTextColor(COLORREF colour)
 {
     const auto previous = static_cast<COLORREF>(SendMessage(TTM_GETTIPTEXTCOLOR));
-    m_clrBodyText = colour;
+    m_bodyTextColor = colour;
     SendMessage(TTM_SETTIPTEXTCOLOR, colour);
     return previous;
 }
@@ -160,14 +160,14 @@ void HToolTipEx::DrawTip()
     CRect title = GetClientRect();
     CRect body = title;
     title.bottom = body.top = m_title.IsEmpty() ? 0 : dc.GetTextExtent("永").cy + kTitlePadding;
-    FillGradientRect(dc, title, m_clrGradientTop, m_clrGradientBottom, true);
-    dc.FillSolidRect(body, m_clrBodyBack);
+    FillGradientRect(dc, title, m_gradientTop, m_gradientBottom, true);
+    dc.FillSolidRect(body, m_bodyBackground);
 
     title.OffsetRect(1, 0);
     body.OffsetRect(1, 1);
     dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(m_clrTitleText);
+    dc.SetTextColor(m_titleTextColor);
     dc.DrawText(m_title, title, DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    dc.SetTextColor(m_clrBodyText);
+    dc.SetTextColor(m_bodyTextColor);
     dc.DrawText(m_body, body, DT_WORDBREAK | DT_NOPREFIX);
 }

@@ -35,7 +35,7 @@ public:
     bool IsActive() const { return m_active; }
 
     void SetGradientColors(COLORREF top, COLORREF bottom);
-    void SetTitleTextColor(COLORREF colour) { m_clrTitleText = colour; }
+    void SetTitleTextColor(COLORREF colour) { m_titleTextColor = colour; }
     /// These answer the previous value.
     COLORREF SetTipBkColor(COLORREF colour);
     COLORREF SetTipTextColor(COLORREF colour);
@@ -55,9 +55,9 @@ private:
     bool m_active = false;
     CString m_title;
     CString m_body;
-    COLORREF m_clrGradientTop = 0xB4FFFF;
-    COLORREF m_clrGradientBottom = 0x0CB9B9;
-    COLORREF m_clrTitleText = 0x000000;
-    COLORREF m_clrBodyBack = 0xE1FFFF;
-    COLORREF m_clrBodyText = 0x000000;
+    COLORREF m_gradientTop = 0xB4FFFF;
+    COLORREF m_gradientBottom = 0x0CB9B9;
+    COLORREF m_titleTextColor = 0x000000;
+    COLORREF m_bodyBackground = 0xE1FFFF;
+    COLORREF m_bodyTextColor = 0x000000;
 };

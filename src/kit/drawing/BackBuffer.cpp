@@ -71,7 +71,7 @@ bool BackBuffer::UpdateStill(HDC target, const CRect& client, const CRect& neede
     // The picture covers what has been visible since the window got this size.
     CRect area;
     area.UnionRect(m_still.GetArea(), needed);
-    if (std::exchange(m_rcClient, client) != client)
+    if (std::exchange(m_client, client) != client)
     {
         area = needed;
         m_stale = true;

@@ -44,6 +44,6 @@ private:
 
     OffscreenDC m_still;
     OffscreenDC m_frame; ///< the still picture with the overlay on it
-    CRect m_rcClient;
+    CRect m_client;
     bool m_stale = true;
 };

@@ -36,21 +36,21 @@ const MessageMap& CXHeaderCtrl::GetMessageMap() const
 
 void CXHeaderCtrl::ReadSystemColors()
 {
-    m_clrHighlight = GetSysColor(COLOR_3DHIGHLIGHT);
-    m_clrShadow = GetSysColor(COLOR_3DSHADOW);
-    m_clrBackground = GetSysColor(COLOR_3DFACE);
-    m_clrText = GetSysColor(COLOR_BTNTEXT);
+    m_highlightColor = GetSysColor(COLOR_3DHIGHLIGHT);
+    m_shadowColor = GetSysColor(COLOR_3DSHADOW);
+    m_background = GetSysColor(COLOR_3DFACE);
+    m_textColor = GetSysColor(COLOR_BTNTEXT);
 }
 
 void CXHeaderCtrl::SetBkColor(COLORREF colour)
 {
-    m_clrBackground = colour;
+    m_background = colour;
     Invalidate();
 }
 
 void CXHeaderCtrl::SetTextColor(COLORREF colour)
 {
-    m_clrText = colour;
+    m_textColor = colour;
     Invalidate();
 }
 

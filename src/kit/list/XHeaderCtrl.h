@@ -111,10 +111,10 @@ private:
     CSize m_imageSize;
     bool m_widenLayout = false;
     std::vector<ItemRecord> m_items;
-    COLORREF m_clrHighlight = 0;
-    COLORREF m_clrShadow = 0;
-    COLORREF m_clrBackground = 0;
-    COLORREF m_clrText = 0;
+    COLORREF m_highlightColor = 0;
+    COLORREF m_shadowColor = 0;
+    COLORREF m_background = 0;
+    COLORREF m_textColor = 0;
     CFont m_font;
     SortMarkStyle m_sortMarkStyle = SortMarkStyle::Triangle;
 

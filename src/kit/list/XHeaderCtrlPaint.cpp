@@ -53,14 +53,14 @@ void CXHeaderCtrl::DoPaint(CDC* dc)
 {
     const ScopedSelect font(*dc, m_font);
     CRect frame = GetClientRect();
-    dc->FillSolidRect(frame, m_clrBackground);
+    dc->FillSolidRect(frame, m_background);
     dc->SetBkMode(TRANSPARENT);
 
     frame.right = frame.left;
     for (int position = 0, count = GetItemCount(); position < count; ++position)
         frame.right += PaintItem(dc, static_cast<int>(SendMessage(HDM_ORDERTOINDEX, position)), position == count - 1);
     if (frame.Width() > 0)
-        dc->Draw3dRect(frame, m_clrHighlight, m_clrShadow);
+        dc->Draw3dRect(frame, m_highlightColor, m_shadowColor);
 }
 
 int CXHeaderCtrl::PaintItem(CDC* dc, int index, bool last)
@@ -98,9 +98,9 @@ void CXHeaderCtrl::DrawDivider(CDC* dc, const CRect& item) const
 {
     const int margin = item.Height() / 4;
     CRect line(item.right - 1, item.top + margin, item.right, item.bottom - margin);
-    dc->FillSolidRect(line, m_clrShadow);
+    dc->FillSolidRect(line, m_shadowColor);
     line.OffsetRect(1, 0);
-    dc->FillSolidRect(line, m_clrHighlight);
+    dc->FillSolidRect(line, m_highlightColor);
 }
 
 /// Takes the room of the mark, and of the rank of one key among several, out of `rect`.
@@ -139,7 +139,7 @@ void CXHeaderCtrl::DrawSortMark(CDC* dc, CRect* rect, SortDirection direction) c
 
 int CXHeaderCtrl::DrawItemText(CDC* dc, CRect rect, const HDITEMA* item) const
 {
-    dc->SetTextColor(m_clrText);
+    dc->SetTextColor(m_textColor);
     if (rect.Width() < 1 || !(item->mask & HDI_TEXT) || !(item->fmt & HDF_STRING))
         return 0;
     const CString text = item->pszText;

@@ -35,7 +35,7 @@ public:
     const CXHeaderCtrl* GetHeaderCtrl() const { return &m_header; }
     /// The font of the cells, which the owner may rebuild.
     CFont* GetFont() { return &m_font; }
-    void SetGridColor(COLORREF colour) { m_clrGrid = colour; }
+    void SetGridColor(COLORREF colour) { m_gridColor = colour; }
     /// Turn it off once around a whole fill, not for each row.
     void SetRedraw(bool redraw);
 
@@ -325,7 +325,7 @@ private:
     CXHeaderCtrl m_header;
     CFont m_font;
     CellPainter m_painter;
-    COLORREF m_clrGrid = RGB(156, 156, 156);
+    COLORREF m_gridColor = RGB(156, 156, 156);
     bool m_redrawOff = false;
     int m_columnCount = 0;
 

@@ -97,7 +97,7 @@ CellLook CXListCtrl::LookOf(int item, int column) const
             .format = cell.format,
             .textColour = textColour,
             .background = background,
-            .gridColour = m_clrGrid,
+            .gridColour = m_gridColor,
             .leftLine = column > 0,
             .rightLine = column == m_columnCount - 1,
             .bottomLine = item == GetItemCount() - 1,

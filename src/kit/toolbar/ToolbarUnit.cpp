@@ -103,7 +103,7 @@ void CToolbarUnit::CreateControls()
 
 void CToolbarUnit::SaveSettings() const
 {
-    if (m_bSaving)
+    if (m_saving)
         WriteSettings();
 }
 

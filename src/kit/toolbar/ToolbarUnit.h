@@ -38,7 +38,7 @@ protected:
     /// Writes nothing before the first load. A unit's destructor calls it too.
     void SaveSettings() const;
     /// For a unit that saves from its creation on; `OnCreated` may call it.
-    void StartSaving() { m_bSaving = true; }
+    void StartSaving() { m_saving = true; }
     bool IsLoaded() const { return m_bLoaded; }
     void CreateControls();
     /// Has the still picture drawn anew.
@@ -65,5 +65,5 @@ private:
 
     UINT_PTR m_loadTimer;
     bool m_bLoaded = false;
-    bool m_bSaving = false;
+    bool m_saving = false;
 };

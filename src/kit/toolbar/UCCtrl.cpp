@@ -43,7 +43,7 @@ void UCCtrl::SetDpi(int dpi)
 
 void UCCtrl::SetDark(bool dark)
 {
-    m_bDark = dark;
+    m_dark = dark;
     m_clrBack = Palette().back;
     Invalidate();
 }

@@ -41,8 +41,8 @@ protected:
     /// The control may be gone when this returns: call it last.
     void Notify(UINT message, LPARAM value) const;
 
-    bool IsDark() const { return m_bDark; }
-    const UCPalette& Palette() const { return m_bDark ? kDarkUCPalette : kLightUCPalette; }
+    bool IsDark() const { return m_dark; }
+    const UCPalette& Palette() const { return m_dark ? kDarkUCPalette : kLightUCPalette; }
     HFONT UiFont() const;
     /// The client rectangle for operations that include the right and bottom edge.
     CRect InclusiveClientRect() const;
@@ -60,7 +60,7 @@ private:
     LRESULT OnScaleChanged(WPARAM wParam, LPARAM);
 
     int m_nDpi = kDesignDpi;
-    bool m_bDark = true;
+    bool m_dark = true;
     mutable CFont m_font; ///< made when it is first needed
 };
 

@@ -63,7 +63,7 @@ void UCEdit::OnPress(CPoint)
     m_pEdit->SetFont(UiFont());
     m_pEdit->SetWindowText(m_strText);
     m_pEdit->SetSel(0, -1);
-    m_bEditing = true;
+    m_editing = true;
     m_pEdit->ShowWindow(SW_SHOW);
     m_pEdit->SetFocus();
 }
@@ -99,7 +99,7 @@ LRESULT UCEdit::OnEntryDone(WPARAM, LPARAM)
 
 LRESULT UCEdit::OnCommit(WPARAM, LPARAM)
 {
-    if (!std::exchange(m_bEditing, false))
+    if (!std::exchange(m_editing, false))
         return 1;
     const WindowWatch alive(this);
     const bool isNumber = UpdateData(); // otherwise it says so, and the value stays

@@ -40,5 +40,5 @@ private:
     double m_dValue = 0.0;
     CString m_strText = "0";
     bool m_bIntOnly = false;
-    bool m_bEditing = false;
+    bool m_editing = false;
 };
