@@ -18,9 +18,6 @@ public:
     {
         return CWnd::Create("BUTTON", caption, style, rect, parent, id);
     }
-
-    bool GetCheck() const { return SendMessage(BM_GETCHECK) == BST_CHECKED; }
-    void SetCheck(bool checked) { SendMessage(BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED); }
 };
 
 /// Positions count characters, not bytes.
@@ -49,20 +46,13 @@ public:
     void ReplaceSel(const char* text) { SendPointer(EM_REPLACESEL, TRUE, text); }
     /// 0 lifts the limit.
     void LimitText(int characters) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(characters)); }
-    void SetReadOnly(bool readOnly = true) { SendMessage(EM_SETREADONLY, readOnly); }
 };
 
 class CComboBox : public CWnd
 {
 public:
-    bool Create(DWORD style, const RECT& rect, const CWnd* parent, UINT id)
-    {
-        return CWnd::Create("COMBOBOX", nullptr, style, rect, parent, id);
-    }
-
     int AddString(const char* text) { return static_cast<int>(SendPointer(CB_ADDSTRING, 0, text)); }
     void ResetContent() { SendMessage(CB_RESETCONTENT); }
-    int GetCount() const { return static_cast<int>(SendMessage(CB_GETCOUNT)); }
     /// -1 is no selection.
     int GetCurSel() const { return m_hWnd ? static_cast<int>(SendMessage(CB_GETCURSEL)) : CB_ERR; }
     void SetCurSel(int index) { SendMessage(CB_SETCURSEL, static_cast<WPARAM>(index)); }

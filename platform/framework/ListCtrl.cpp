@@ -54,12 +54,6 @@ LPARAM CListCtrl::GetItemData(int row) const
     return SendPointer(LVM_GETITEMA, 0, &item) ? item.lParam : 0;
 }
 
-bool CListCtrl::SetItemData(int row, LPARAM data)
-{
-    const LVITEMA item{.mask = LVIF_PARAM, .iItem = row, .lParam = data};
-    return SendPointer(LVM_SETITEMA, 0, &item);
-}
-
 bool CListCtrl::SetItemState(int row, UINT state, UINT mask)
 {
     const LVITEMA item{.state = state, .stateMask = mask};

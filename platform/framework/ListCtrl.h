@@ -39,7 +39,6 @@ public:
     CString GetItemText(int row, int column) const;
     bool SetItemText(int row, int column, const char* text);
     LPARAM GetItemData(int row) const;
-    bool SetItemData(int row, LPARAM data);
 
     UINT GetItemState(int row, UINT mask) const { return static_cast<UINT>(SendMessage(LVM_GETITEMSTATE, row, mask)); }
     /// Row -1 is every row.

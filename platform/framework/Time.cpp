@@ -46,10 +46,6 @@ CTime::CTime(int year, int month, int day, int hour, int minute, int second)
         throw CException(E_INVALIDARG, "date has no local time");
 }
 
-CTime::CTime(const SYSTEMTIME& time) : CTime(time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond)
-{
-}
-
 SYSTEMTIME CTime::GetAsSystemTime() const
 {
     SYSTEMTIME universal;

@@ -28,11 +28,8 @@ public:
     /// Throws a `CException`: E_FAIL for a year before 1900 or a month or day out of range, E_INVALIDARG for a moment
     /// that local time cannot express. A day past the end of its month runs on into the next.
     CTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
-    explicit CTime(const SYSTEMTIME& time);
 
     static CTime Now() { return _time64(nullptr); }
-
-    constexpr __time64_t GetTime() const { return m_time; }
 
     /// Every part is 0 when the moment has no local time.
     SYSTEMTIME GetAsSystemTime() const;

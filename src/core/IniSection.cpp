@@ -97,12 +97,6 @@ bool IniSection::SetDouble(const char* key, double value, int decimals) const
     return SetString(key, FormatText("%.*f", decimals, value));
 }
 
-bool IniSection::SetDate(const DateKeys& keys, CTime date) const
-{
-    const SYSTEMTIME parts = date.GetAsSystemTime();
-    return SetInt(keys.year, parts.wYear) && SetInt(keys.month, parts.wMonth) && SetInt(keys.day, parts.wDay);
-}
-
 bool IniSection::ReplaceAll(std::span<const Entry> entries) const
 {
     std::string block;
@@ -110,9 +104,4 @@ bool IniSection::ReplaceAll(std::span<const Entry> entries) const
         block.append(OneLine(key + '=' + value).View()).push_back('\0');
     block.push_back('\0');
     return WritePrivateProfileSectionA(m_name, block.c_str(), m_path);
-}
-
-bool IniSection::Remove() const
-{
-    return WritePrivateProfileStringA(m_name, nullptr, nullptr, m_path);
 }

@@ -38,10 +38,8 @@ public:
     bool SetString(const char* key, const CString& value) const;
     bool SetInt(const char* key, int value) const;
     bool SetDouble(const char* key, double value, int decimals) const;
-    bool SetDate(const DateKeys& keys, CTime date) const;
     /// Makes `entries` the whole section, in one write.
     bool ReplaceAll(std::span<const Entry> entries) const;
-    bool Remove() const;
 
 private:
     CString m_path;

@@ -104,11 +104,16 @@ TEST(IniSection, DatesFallBackWhenUnsetOrImpossible)
     const IniSection section(folder / "a.ini", "s");
     constexpr DateKeys keys{"y", "m", "d"};
     const CTime fallback = 12345;
-    section.SetDate(keys, CTime(2021, 3, 4, 15));
+    const auto store = [&] {
+        section.SetInt("y", 2021);
+        section.SetInt("m", 3);
+        section.SetInt("d", 4);
+    };
+    store();
     EXPECT_EQ(section.GetDate(keys, fallback), CTime(2021, 3, 4));
     for (const auto& [key, value] : {std::pair{"m", 13}, {"m", 0}, {"d", 32}, {"y", 99999}, {"y", -5}})
     {
-        section.SetDate(keys, CTime(2021, 3, 4));
+        store();
         section.SetInt(key, value);
         EXPECT_EQ(section.GetDate(keys, fallback), fallback) << key << "=" << value;
     }

@@ -84,7 +84,7 @@ TEST(Number, LeadingNumbersAreReadAsStrtodOrAsPlainDecimals)
 
 TEST(Time, RefusesDatesThatDoNotExist)
 {
-    EXPECT_EQ(CTime(2024, 2, 29).GetTime(), 1709136000); // midnight in UTC+8
+    EXPECT_EQ(CTime(2024, 2, 29), CTime(1709136000)); // midnight in UTC+8
     EXPECT_EQ(CTime(2023, 2, 31).GetYmd(), 20230303);
     EXPECT_EQ(CTime(-1).GetYmd(), 0);
     EXPECT_THROW(CTime(2020, 13, 1), CException);

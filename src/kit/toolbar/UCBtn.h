@@ -8,7 +8,6 @@ class UCBtn : public UCCtrl
 public:
     explicit UCBtn(CString caption = {}) : m_strCaption(std::move(caption)) {}
 
-    const CString& GetText() const { return m_strCaption; }
     void SetText(CString text);
 
 private:

@@ -8,9 +8,7 @@ class UCCheckBox : public UCCtrl
 public:
     explicit UCCheckBox(CString caption = {});
 
-    bool GetCheck() const { return m_bChecked; }
     void SetCheck(bool checked);
-    const CString& GetText() const { return m_strCaption; }
     void SetText(CString text);
 
     void SetDark(bool dark) override;

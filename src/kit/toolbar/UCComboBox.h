@@ -8,11 +8,9 @@ class UCComboBox : public UCCtrl
 public:
     explicit UCComboBox(CStringArray items = {}) : m_items(std::move(items)) {}
 
-    int GetCurSel() const { return m_nCurSel; }
     /// An index that names no item leaves the field empty.
     void SetCurSel(int index);
 
-    const CStringArray& GetItems() const { return m_items; }
     /// Makes the first item current. The list gets the height of `rc` or, without one, that of the field for each row.
     void SetItems(CStringArray items, const RECT* rc = nullptr);
     void ReverseItems(bool reverse);

@@ -31,7 +31,6 @@ public:
 
     /// A locked field is greyed and ignores presses.
     void SetLocked(bool locked);
-    bool IsLocked() const { return m_bLocked; }
 
     bool BlendsIn() const override { return true; }
 

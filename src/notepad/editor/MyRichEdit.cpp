@@ -92,14 +92,6 @@ bool CMyRichEdit::Load(std::string_view rtf)
     return false;
 }
 
-bool CMyRichEdit::LoadRtfResource(UINT id, const char* type)
-{
-    const HINSTANCE module = AfxGetResourceHandle();
-    const HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), type);
-    const auto* bytes = found ? static_cast<const char*>(LoadResource(module, found)) : nullptr;
-    return bytes && Load({bytes, SizeofResource(module, found)});
-}
-
 void CMyRichEdit::Clear()
 {
     const Freeze freeze(*this);

@@ -26,7 +26,6 @@ public:
 
     /// Replaces the content. When that fails the editor is empty.
     bool Load(std::string_view rtf);
-    bool LoadRtfResource(UINT id, const char* type);
     void Clear();
     bool IsEmpty() const { return GetTextLength() == 0; }
     /// Inserts a line break and `text` at the end, and leaves the caret there.

@@ -182,14 +182,3 @@ void CMyNoteDlg::OnTopmost()
     SetDlgItemText(IDC_NOTE_TOPMOST, m_topmost ? "取消置顶" : "窗口置顶");
     SetWindowPos(m_topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
-
-void DispatchWaitingMessages()
-{
-    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);)
-    {
-        if (message.message == WM_QUIT)
-            return PostQuitMessage(static_cast<int>(message.wParam));
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}

@@ -42,12 +42,6 @@ void VopLogFile::Open()
         m_file.Open(m_path, CFile::Mode::Append);
 }
 
-bool VopLogFile::IsOpen() const
-{
-    const std::lock_guard guard(m_lock);
-    return m_file.IsOpen();
-}
-
 void VopLogFile::Write(const char* format, ...)
 {
     const std::lock_guard guard(m_lock);

@@ -24,7 +24,6 @@ public:
     /// Opens the file for appending, creating it when missing; a file already open stays the one written to. A
     /// failure leaves the log closed and silent.
     void Open();
-    bool IsOpen() const;
 
     /// "[%Y-%m-%d,%H:%M:%S]", a tab, the text cut to kMaxEntryLength characters, and a line feed.
     void Write(const char* format, ...) QVN_PRINTF(2, 3);
@@ -38,7 +37,7 @@ private:
     CString m_fileName = "defult.log";
     CString m_path;
     CFile m_file;
-    mutable std::mutex m_lock;
+    std::mutex m_lock;
 };
 
 extern VopLogFile g_vopLog;

@@ -48,12 +48,8 @@ public:
     /// queued after another has started, and must not be read while that one fills the maps.
     bool TakeNotice(LPARAM run);
 
-    const CString& ListAddress() const { return m_listAddress; }
     const FileSums& Expected() const;
     const FileSums& Computed() const;
-
-    /// The MD5 of a file of the base folder, as 32 hexadecimal characters; empty when it cannot be read.
-    CString SumOf(const CString& relative) const;
 
 private:
     struct Run;

@@ -100,14 +100,6 @@ void PUCUUnit::SetData(const host::UnitData& data)
     ShowBars(data.instrument.code, data.name, data.bars, data.firstPosition);
 }
 
-void PUCUUnit::LoadMarketIndex()
-{
-    const Instrument index{kMarketShanghai, "999999"};
-    const WindowInUse inUse(*this);
-    if (host::PrepareInstrument(index))
-        ShowBars(index.code, host::DisplayName(index), host::FetchBars(index, HostDataRequest::DayBars));
-}
-
 void PUCUUnit::ShowBars(const CString& code, const CString& name, std::span<const BarRecord> bars, int firstPosition)
 {
     m_code = code;
