@@ -16,7 +16,9 @@ class OwnUnit
 public:
     OwnUnit(const RECT& rect, UINT loadTimer)
     {
+        // Before the unit exists: it names its settings file as it is made.
         g_userPath = m_folder.Path();
+        m_unit = MakeWindow<Unit>();
         m_created = m_unit->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, CWnd::FromHandle(m_pane), 0);
         if (m_created)
             m_unit->SendMessage(WM_TIMER, loadTimer);
@@ -29,7 +31,7 @@ public:
 private:
     TempFolder m_folder;
     TestWindow m_pane;
-    WindowPtr<Unit> m_unit = MakeWindow<Unit>();
+    WindowPtr<Unit> m_unit;
     bool m_created = false;
 };
 } // namespace test
