@@ -1,5 +1,7 @@
 #include "framework/ColorDialog.h"
 
+#include "framework/Presses.h"
+
 #include <commdlg.h>
 
 #include <array>
@@ -11,6 +13,7 @@ INT_PTR CColorDialog::DoModal()
         colours.fill(RGB(255, 255, 255));
         return colours;
     }();
+    framework::PressOpens();
     CHOOSECOLORA request{.lStructSize = sizeof request,
                          .hwndOwner = framework::ModalOwner(m_parent),
                          .rgbResult = m_colour,

@@ -1,5 +1,7 @@
 #include "framework/Dialog.h"
 
+#include "framework/Presses.h"
+
 namespace
 {
 constexpr INT_PTR kFailed = -1;
@@ -43,6 +45,7 @@ INT_PTR CDialog::DoModal()
     m_modal = true;
     m_result.reset();
 
+    framework::PressOpens();
     const WindowInUse inUse(*this);
     const HWND owner = framework::ModalOwner(m_parent);
     const CreationScope creation(*this);
@@ -65,6 +68,7 @@ bool CDialog::Create(UINT templateId, const CWnd* parent)
     else if (!owner)
         owner = framework::GetMainWindow();
 
+    framework::PressOpens();
     const WindowInUse inUse(*this);
     {
         const CreationScope creation(*this);

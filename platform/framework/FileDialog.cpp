@@ -1,5 +1,7 @@
 #include "framework/FileDialog.h"
 
+#include "framework/Presses.h"
+
 #include <cderr.h>
 #include <commdlg.h>
 
@@ -26,6 +28,7 @@ CFileDialog::CFileDialog(Kind kind, CString defaultExtension, CString fileName, 
 
 INT_PTR CFileDialog::DoModal()
 {
+    framework::PressOpens();
     const std::string filter = SeparateByZeros(m_filter);
     char path[MAX_PATH];
     m_path.CopyToField(path);

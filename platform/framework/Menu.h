@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Presses.h"
 #include "framework/Wnd.h"
 
 /// A context menu. It converts to the `HMENU` that is shown.
@@ -25,6 +26,7 @@ public:
     /// Modal. The choice reaches `owner` as a command, or with TPM_RETURNCMD is the answer.
     UINT TrackPopupMenu(UINT flags, POINT screen, const CWnd* owner) const
     {
+        framework::PressOpens();
         return static_cast<UINT>(::TrackPopupMenu(m_popup, flags, screen.x, screen.y, 0, HandleOf(owner), nullptr));
     }
 

@@ -62,7 +62,7 @@ namespace framework
 /// Stands for all of WM_CTLCOLORMSGBOX to WM_CTLCOLORSTATIC in a table.
 constexpr UINT kAnyCtlColor = WM_CTLCOLORMSGBOX;
 
-/// Sends the window the WM_LBUTTONDOWN that a WM_LBUTTONDBLCLK stands for.
+/// Sends the window the WM_LBUTTONDOWN that a WM_LBUTTONDBLCLK stands for, as the same press (see Presses.h).
 LRESULT PressAgain(CWnd& window, UINT message, WPARAM wParam, LPARAM lParam);
 
 template <class Method>

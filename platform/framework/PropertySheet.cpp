@@ -1,5 +1,7 @@
 #include "framework/PropertySheet.h"
 
+#include "framework/Presses.h"
+
 #include <commctrl.h>
 
 BOOL CPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
@@ -61,6 +63,7 @@ bool CPropertySheet::DoModal(UINT firstPage)
     header.nStartPage = firstPage;
     header.ppsp = pages.data();
 
+    framework::PressOpens();
     const WindowInUse inUse(*this);
     const CreationScope creation(*this);
     return PropertySheetA(&header) >= 0;

@@ -1,5 +1,7 @@
 #include "framework/WindowTable.h"
 
+#include "framework/Presses.h"
+
 #include <algorithm>
 #include <new>
 
@@ -169,6 +171,9 @@ LRESULT CALLBACK WindowTable::WindowProc(HWND window, UINT message, WPARAM wPara
 LRESULT WindowTable::Deliver(CWnd& object, const Delivery& delivery)
 {
     const MSG& message = delivery.message;
+    const PressScope press(message.hwnd, message.message);
+    if (press.Swallows())
+        return 0;
     const WindowInUse inUse(object);
     const Delivery* const outer = std::exchange(m_current, &delivery);
     LRESULT result = 0;

@@ -1,6 +1,7 @@
 #include "framework/Wnd.h"
 
 #include "framework/DataExchange.h"
+#include "framework/Presses.h"
 #include "framework/WindowTable.h"
 
 #include <algorithm>
@@ -56,12 +57,9 @@ bool CWnd::CreateEx(DWORD exStyle, const char* className, const char* title, DWO
                      .dwExStyle = exStyle};
     if (m_hWnd || !PreCreateWindow(cs))
         return false;
-    if (!cs.lpszClass)
-    {
-        // Without double clicks, every press of a quick series is a WM_LBUTTONDOWN.
-        const UINT clicks = GetMessageMap().Find({WM_LBUTTONDBLCLK}) ? CS_DBLCLKS : 0;
-        cs.lpszClass = AfxRegisterWndClass(clicks | CS_HREDRAW | CS_VREDRAW, LoadCursorA(nullptr, IDC_ARROW));
-    }
+    m_defaultClass = !cs.lpszClass;
+    if (m_defaultClass)
+        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, LoadCursorA(nullptr, IDC_ARROW));
 
     const CreationScope creation(*this);
     return CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y, cs.cx,
@@ -269,5 +267,6 @@ void CWnd::RedrawWindow(UINT flags)
 
 int CWnd::MessageBox(const char* text, const char* caption, UINT type) const
 {
+    framework::PressOpens();
     return ::MessageBoxA(framework::ModalOwner(m_hWnd), text, caption, type);
 }

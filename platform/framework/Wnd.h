@@ -36,8 +36,8 @@ public:
     operator HWND() const { return m_hWnd; }
     HWND GetSafeHwnd() const { return m_hWnd; }
 
-    /// A child window. A null class is the default one: the arrow cursor, no background, and double clicks only for a
-    /// window that handles WM_LBUTTONDBLCLK.
+    /// A child window. A null class is the default one: the arrow cursor, no background, and double clicks, which a
+    /// window that does not handle WM_LBUTTONDBLCLK takes as the second press of two quick clicks (see Presses.h).
     bool Create(const char* className, const char* title, DWORD style, const RECT& rect, const CWnd* parent, UINT id);
     bool CreateEx(DWORD exStyle, const char* className, const char* title, DWORD style, const RECT& rect,
                   const CWnd* parent, UINT id = 0);
@@ -154,6 +154,8 @@ private:
 
     /// The commands that controls send while `UpdateData` writes them do not reach this window's handlers.
     bool m_exchanging = false;
+    /// The window is of the default class.
+    bool m_defaultClass = false;
 };
 
 /// Null for a null object.

@@ -14,11 +14,6 @@ void IgnoreStrayMove(const CWnd& window, WINDOWPOS& change)
 }
 } // namespace
 
-LRESULT framework::PressAgain(CWnd& window, UINT, WPARAM wParam, LPARAM lParam)
-{
-    return window.SendMessage(WM_LBUTTONDOWN, wParam, lParam);
-}
-
 const MessageMap& CWnd::GetMessageMap() const
 {
     static const MessageMap map;
@@ -58,6 +53,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
     if (!result && message != WM_COMMAND && message != WM_NOTIFY && message != framework::kAnyCtlColor)
         result = Route({message}, message, wParam, lParam);
+    if (!result && message == WM_LBUTTONDBLCLK && m_defaultClass)
+        result = framework::PressAgain(*this, message, wParam, lParam);
     if (result)
         return *result;
     return alive ? DefWindowProc(message, wParam, lParam) : 0;

@@ -1,6 +1,7 @@
 #include "HostBridge.h"
 
 #include "framework/Gdi.h"
+#include "framework/Presses.h"
 #include "framework/Wnd.h"
 
 #include <algorithm>
@@ -131,6 +132,7 @@ void AskOptionModel(const Instrument& option, OptionModelValue& record, std::uin
 
 void OpenLink(std::int16_t sub, const char* code, const CString& url)
 {
+    framework::PressOpens();
     Send({.command = HostCommand::OpenLink,
           .sub = sub,
           .code = code,
@@ -312,6 +314,7 @@ BlockCodeEntry ToBlockEntry(const Instrument& instrument)
 
 void OpenInstrument(const CString& code, int market)
 {
+    framework::PressOpens();
     // The host may answer by replacing the very window that the caller's text lives in.
     const CString ownCode = code;
     Send({.command = HostCommand::OpenInstrument, .code = ownCode, .market = market});
@@ -319,6 +322,7 @@ void OpenInstrument(const CString& code, int market)
 
 void AddToBlock(std::span<const BlockCodeEntry> entries)
 {
+    framework::PressOpens();
     Send(
         {.command = HostCommand::AddToBlock, .code = nullptr, .pointer = entries.data(), .length = ByteCount(entries)});
 }
@@ -360,6 +364,7 @@ int AskScaledValue(HWND window, int value)
 
 std::vector<Instrument> PickInstruments(int maxCount)
 {
+    framework::PressOpens();
     std::vector<PickedInstrument> buffer(static_cast<std::size_t>(maxCount));
     int bytes = ByteCount(std::span(buffer));
     const int answer = ServeSized(HostServiceRequest::PickInstruments, nullptr, 0, buffer.data(), bytes);
@@ -381,6 +386,7 @@ CodeInputBlock CodeInputAt(POINT topLeft)
 
 CodeInput AskForCode(CodeInputBlock request)
 {
+    framework::PressOpens();
     CodeInputReply reply{};
     const int result = Serve(HostServiceRequest::CodeInput, &request, sizeof request, &reply, sizeof reply);
     return {result < 0, {reply.market, CString::FromField(reply.code)}};
@@ -388,6 +394,7 @@ CodeInput AskForCode(CodeInputBlock request)
 
 void ShowQuote(const CString& code)
 {
+    framework::PressOpens();
     ShowQuoteBlock block{};
     code.CopyToField(block.code);
     Serve(HostServiceRequest::ShowQuote, &block, 0, nullptr, 0);
@@ -591,6 +598,7 @@ ConstituentSort ChooseConstituentSort(HWND dialog)
 {
     constexpr int kNoSort = 0;
     constexpr int kSortByName = 2;
+    framework::PressOpens();
     const HostWindowObject self{.window = dialog};
     const int choice = Call(Op::ChooseConstituentSort, &self);
     return choice == kNoSort       ? ConstituentSort::None

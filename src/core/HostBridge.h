@@ -25,6 +25,8 @@ class CWnd;
 ///                any of them may be destroyed meanwhile, the caller's too
 ///   re-enters    the host may call the library's exports before it returns
 ///   destroys     the host may destroy panes as its answer, and with them their units
+///   opens        the host shows the user something: asked on a press, it makes the press's double click do nothing
+///                (framework/Presses.h)
 /// A tag that names none of these is a call that only answers. After one that names any, check a `WindowWatch`
 /// before touching the caller's window; a caller that runs outside the window's handlers, which hold the object
 /// alive, holds a `WindowInUse` around the call.
@@ -106,20 +108,21 @@ bool PrepareInstruments(std::span<const WideCodeEntry> entries);
 /// [any thread] The code is cut to the entry's six characters.
 BlockCodeEntry ToBlockEntry(const Instrument& instrument);
 
-/// [gui thread, modal loop, re-enters, destroys] Showing the instrument may replace the pane that the caller lives in.
+/// [gui thread, modal loop, re-enters, destroys, opens] Showing the instrument may replace the pane that the caller
+/// lives in.
 void OpenInstrument(const CString& code, int market);
-/// [gui thread, modal loop, re-enters, destroys] As above.
+/// [gui thread, modal loop, re-enters, destroys, opens] As above.
 inline void OpenInstrument(const Instrument& instrument)
 {
     OpenInstrument(instrument.code, instrument.market);
 }
-/// [gui thread, modal loop] The host may ask which block.
+/// [gui thread, modal loop, opens] The host may ask which block.
 void AddToBlock(std::span<const BlockCodeEntry> entries);
-/// [gui thread, modal loop] The host shows the topic "pophelp|topic|title".
+/// [gui thread, modal loop, opens] The host shows the topic "pophelp|topic|title".
 void OpenHelpTopic(const char* topic, const char* title);
-/// [gui thread, modal loop] The host shows the page at a web address.
+/// [gui thread, modal loop, opens] The host shows the page at a web address.
 void OpenHelpPage(const CString& address);
-/// [gui thread, modal loop, re-enters, destroys] Whatever the command does in the host.
+/// [gui thread, modal loop, re-enters, destroys, opens] Whatever the command does in the host.
 void RunInternalCommand(const char* path);
 /// [gui thread, re-enters, destroys] The host may delete the popup, or others, in its answer.
 void NotifyInfClosed();
@@ -133,7 +136,7 @@ int AskScaledValue(HWND window, int value);
 
 // Services
 
-/// [gui thread, modal loop] Shows the host's picker, for at most `maxCount` instruments.
+/// [gui thread, modal loop, opens] Shows the host's picker, for at most `maxCount` instruments.
 std::vector<Instrument> PickInstruments(int maxCount);
 
 struct CodeInput
@@ -143,10 +146,10 @@ struct CodeInput
 };
 /// [any thread] A request that puts the box's top-left corner at a screen point.
 CodeInputBlock CodeInputAt(POINT topLeft);
-/// [gui thread, modal loop] Shows the host's code-input box.
+/// [gui thread, modal loop, opens] Shows the host's code-input box.
 CodeInput AskForCode(CodeInputBlock request);
 
-/// [gui thread, modal loop] Shows the instrument's quote in the host.
+/// [gui thread, modal loop, opens] Shows the instrument's quote in the host.
 void ShowQuote(const CString& code);
 
 /// The host's store of custom instruments, one function for each of its operations. Without a service callback each
@@ -236,7 +239,8 @@ void SetAutoCalc(bool on);
 bool GetIndexCloseLine();
 /// [gui thread]
 void SetIndexCloseLine(bool on);
-/// [gui thread, modal loop] Lets the user choose how the constituents of the index that `dialog` edits are sorted.
+/// [gui thread, modal loop, opens] Lets the user choose how the constituents of the index that `dialog` edits are
+/// sorted.
 ConstituentSort ChooseConstituentSort(HWND dialog);
 /// [gui thread]
 bool GetExternCloseLine();

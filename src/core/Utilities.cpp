@@ -2,11 +2,13 @@
 
 #include "framework/Handle.h"
 #include "framework/Number.h"
+#include "framework/Presses.h"
 #include "framework/Time.h"
 #include "qvnrun/Records.h"
 
 int QvnMessageBox(HWND owner, const char* text, UINT type, bool useCaption, const char* caption)
 {
+    framework::PressOpens();
     // The caller's text may die while the box is up.
     const CString ownText = text;
     return MessageBoxA(owner, ownText, useCaption && caption ? caption : "QvnW", type);

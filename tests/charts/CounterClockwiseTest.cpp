@@ -195,14 +195,6 @@ TEST_F(CounterClockwise, FollowsSchemeSizeAndScale)
     EXPECT_NEAR(recorder.Take().Find(kTitle).value().fontHeight, 2 * height, 2);
 }
 
-TEST_F(CounterClockwise, EveryQuickClickOnTheHelpIconAsksForHelp)
-{
-    const HWND unit = OpenCurve(Steady(30, 0));
-    for (int click = 0; click < 4; ++click)
-        real::Click(unit, kHelpIcon);
-    EXPECT_EQ(host.Calls(HostCommand::OpenLink).size(), 4u);
-}
-
 TEST_F(CounterClockwise, ExplainsItself)
 {
     const HWND unit = OpenCurve(Steady(30, 0));

@@ -15,6 +15,8 @@ namespace
 /// Quicker than the double-click time, and at one point: the system makes the second and the fourth a double click
 /// wherever the window's class asks for double clicks.
 constexpr int kClicks = 4;
+/// Longer than a dialog takes to open and close again, so that a click after one is still the second of a pair.
+constexpr UINT kDoubleClickMs = 3000;
 constexpr UINT kChosen = WM_USER + 515;
 constexpr UINT kId = 7;
 constexpr CPoint kRightArrow{19, 10};
@@ -46,10 +48,12 @@ protected:
         HWND window;
         POINT point;
         std::function<int()> clicks;
+        int expected = kClicks;
     };
 
-    QuickClicks()
+    QuickClicks() : m_doubleClickMs(GetDoubleClickTime())
     {
+        SetDoubleClickTime(kDoubleClickMs);
         tabs.Create(CSwitchEx::kClassName, "", WS_VISIBLE, CRect(), &parent, 1);
         scrolled.Create(CSwitchEx::kClassName, "", WS_VISIBLE, CRect(), &parent, 2);
         for (CSwitchEx* const strip : {&tabs, &scrolled})
@@ -74,6 +78,7 @@ protected:
         cells.CreateCtrl(kId, &parent, CRect(210, 120, 330, 144));
         real::Focus(window);
     }
+    ~QuickClicks() override { SetDoubleClickTime(m_doubleClickMs); }
 
     int Count(UINT message, std::optional<LPARAM> value = std::nullopt) const
     {
@@ -105,18 +110,25 @@ protected:
     UCBtn toolButton{"刷新"};
     UCCheckBox check{"叠加"};
     UCSelectBtn cells{{"日", "周", "月"}};
+
+private:
+    UINT m_doubleClickMs;
 };
 
-TEST_F(QuickClicks, EveryClickCountsWhereADoubleClickMeansNothingOfItsOwn)
+TEST_F(QuickClicks, EveryClickStepsAndEveryDoubleClickOpensOnce)
 {
-    for (int click = 1; click <= kClicks; ++click)
+    for (int click = 1; click <= kClicks / 2; ++click)
         ExpectColorDialog(RGB(click, 0, 0));
     const Target targets[] = {
         {"the current tab, which posts again", tabs, tabs.GetItem(0)->rcText.CenterPoint(),
          [&] { return Count(kChosen); }},
         {"a scroll arrow of the tabs", scrolled, kRightArrow, [&] { return Scrolls(); }},
         {"a flat button", button, {40, 15}, [&] { return Commands(BN_CLICKED); }},
-        {"a colour swatch", swatch, {20, 15}, [&] { return static_cast<int>(GetRValue(swatch.GetColor())); }},
+        {"a colour swatch, which opens a dialog",
+         swatch,
+         {20, 15},
+         [&] { return static_cast<int>(GetRValue(swatch.GetColor())); },
+         kClicks / 2},
         {"a spin box's up button", spin, {110, 5}, [&] { return Count(WM_MYCOMBO_BUTTON, MyComboBox::kSpinUp); }},
         {"a window of the default class", panel, {50, 30}, [&] { return panel.presses; }},
         {"a toolbar button", toolButton, {40, 12}, [&] { return Count(WM_UC_CLICK); }},
@@ -127,7 +139,7 @@ TEST_F(QuickClicks, EveryClickCountsWhereADoubleClickMeansNothingOfItsOwn)
     {
         for (int click = 0; click < kClicks; ++click)
             real::Click(target.window, target.point);
-        EXPECT_EQ(target.clicks(), kClicks) << target.name;
+        EXPECT_EQ(target.clicks(), target.expected) << target.name;
     }
 }
 } // namespace

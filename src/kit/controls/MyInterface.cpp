@@ -1,6 +1,7 @@
 #include "controls/MyInterface.h"
 
 #include "framework/Module.h"
+#include "framework/Presses.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -106,6 +107,7 @@ void CMyInterface::ShowLastError()
     char text[1024];
     const bool known = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
                                       LANG_NEUTRAL, text, sizeof text, nullptr) != 0;
+    framework::PressOpens();
     MessageBoxA(framework::ModalOwner(nullptr),
                 known ? CString(text) : FormatText("Error message 0x%lx not found", code), "QvnW", MB_ICONINFORMATION);
 }

@@ -10,6 +10,7 @@ const MessageMap& UCCtrl::GetMessageMap() const
         on::EraseBkgnd<&UCCtrl::OnEraseBkgnd>(),
         on::Paint<&UCCtrl::OnPaint>(),
         on::LButtonDown<&UCCtrl::OnLButtonDown>(),
+        on::DoubleClickAsPress(), // a control that steps counts every click; one that opens, once (Presses.h)
         on::Message<&UCCtrl::OnScaleChanged>(WM_SCALE_CHANGED),
     };
     static const MessageMap map(entries, CWnd::GetMessageMap());
@@ -19,7 +20,7 @@ const MessageMap& UCCtrl::GetMessageMap() const
 const char* UCCtrl::WindowClass()
 {
     static const char* const name =
-        AfxRegisterWndClass(0, LoadCursorA(nullptr, IDC_HAND), GetSysColorBrush(COLOR_WINDOW));
+        AfxRegisterWndClass(CS_DBLCLKS, LoadCursorA(nullptr, IDC_HAND), GetSysColorBrush(COLOR_WINDOW));
     return name;
 }
 

@@ -2,6 +2,7 @@
 
 #include "HostBridge.h"
 #include "framework/Menu.h"
+#include "framework/Presses.h"
 #include "framework/Screen.h"
 #include "notepad_ids.h"
 #include "store/CodeIndex.h"
@@ -159,7 +160,10 @@ void CMyRichEdit::OnLink(NMHDR* header, LRESULT*)
     if (gbk::ToWide(text.View()).size() == kCodeLength)
         host::OpenInstrument(text, kNoMarket);
     else if (!text.IsEmpty())
+    {
+        framework::PressOpens();
         ShellExecuteA(nullptr, nullptr, text, nullptr, nullptr, SW_SHOWNORMAL);
+    }
 }
 
 /// The control's detection of addresses takes the link off everything else near a change. Putting it back means

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/DC.h"
+#include "framework/Presses.h"
 #include "term_curve/PCPalette.h"
 #include "term_curve/Varieties.h"
 
@@ -15,7 +16,11 @@ public:
     CRect GetArea() const;
 
     bool IsOpen() const { return m_open; }
-    void Open() { m_open = true; }
+    void Open()
+    {
+        framework::PressOpens();
+        m_open = true;
+    }
     /// Closes the table, and answers the variety at `point` if there is one.
     std::optional<FuturesVarietyEntry> CloseAt(POINT point);
 
