@@ -173,7 +173,13 @@ TEST_F(CounterClockwise, ABlockOfMoreBarsThanCanBeHeldShowsOnlyItsTitle)
     const std::vector<std::string> shown = {kTitle, "逆时钟曲线 日期 2021/06/04 N 24", "均价Y 193.75"};
     EXPECT_THAT(recorder.Take().Strings(), IsSupersetOf(shown));
 
-    // A copy of INT_MAX bars would take 75 GB, so the array behind them is never read.
+    // A copy of INT_MAX bars would take 75 GB: where the system cannot commit that much, its allocation fails, and
+    // the array behind the count is never read.
+    constexpr DWORDLONG kCopyBytes = DWORDLONG{INT_MAX} * sizeof(BarRecord);
+    MEMORYSTATUSEX memory{.dwLength = sizeof memory};
+    ASSERT_TRUE(GlobalMemoryStatusEx(&memory));
+    if (memory.ullTotalPageFile >= kCopyBytes)
+        GTEST_SKIP() << "this machine could hold the copy";
     UnitDataBlock block = BlockOf(bars);
     block.barCount = INT_MAX;
     SendBlock(unit, block);
