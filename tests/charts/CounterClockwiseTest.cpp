@@ -175,10 +175,7 @@ TEST_F(CounterClockwise, ABlockOfMoreBarsThanCanBeHeldShowsOnlyItsTitle)
 
     // A copy of INT_MAX bars would take 75 GB: where the system cannot commit that much, its allocation fails, and
     // the array behind the count is never read.
-    constexpr DWORDLONG kCopyBytes = DWORDLONG{INT_MAX} * sizeof(BarRecord);
-    MEMORYSTATUSEX memory{.dwLength = sizeof memory};
-    ASSERT_TRUE(GlobalMemoryStatusEx(&memory));
-    if (memory.ullTotalPageFile >= kCopyBytes)
+    if (CouldCommit(1ull * INT_MAX * sizeof(BarRecord)))
         GTEST_SKIP() << "this machine could hold the copy";
     UnitDataBlock block = BlockOf(bars);
     block.barCount = INT_MAX;

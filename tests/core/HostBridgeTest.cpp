@@ -1,6 +1,8 @@
 #include "HostBridge.h"
 #include "DisplayScale.h"
 
+#include "support/Leaks.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -60,7 +62,7 @@ TEST(HostBridge, ReadsEveryBarOfABlockOrNoneThatCannotBeHeld)
     std::vector<BarRecord> bars(kMaxBars + 7);
     for (std::size_t i = 0; i < bars.size(); ++i)
         bars[i].close = static_cast<float>(i);
-    // INT_MAX bars would take 75 GB; the array behind them is never read.
+    // INT_MAX bars would take 75 GB: where that cannot be committed, the array behind them is never read.
     const struct
     {
         std::int32_t count;
@@ -72,6 +74,8 @@ TEST(HostBridge, ReadsEveryBarOfABlockOrNoneThatCannotBeHeld)
                  {5, false, 0, false}, {INT_MAX, true, 0, true}};
     for (const auto& each : cases)
     {
+        if (each.tooMany && test::CouldCommit(1ull * INT_MAX * sizeof(BarRecord)))
+            continue; // this machine might copy past the array
         UnitDataBlock block{.market = 47, .barCount = each.count, .bars = each.array ? bars.data() : nullptr};
         std::memset(block.code, 'c', sizeof block.code);
         const host::UnitData data = host::ReadUnitData(block);
