@@ -89,10 +89,11 @@ enum class TipSide : std::uint32_t
 /// The display scale changed. wParam: the old DPI in the high word, the new one in the low word. It reaches every unit
 /// and popup whichever pane is named, so send it once, when HostCommand::Scale already answers the new DPI.
 inline constexpr UINT WM_SCALE_CHANGED = WM_USER + 1214;
-/// wParam: the address of a UnitDataBlock, which the unit reads, bars included, during the call alone.
+/// wParam: the address of a UnitDataBlock. Only the counter-clockwise unit reads it, during the call alone, and keeps
+/// a copy of every bar; the other units ignore the message, whatever wParam holds.
 inline constexpr UINT WM_UNIT_SETDATA = WM_USER + 4090;
 inline constexpr UINT WM_UNIT_CLEARDATA = WM_USER + 4091;
-/// wParam: the index of the last bar to show.
+/// wParam: the index, among the block's bars, of the last bar to show.
 inline constexpr UINT WM_UNIT_SETPOS = WM_USER + 4092;
 static_assert(WM_SCALE_CHANGED == 2238 && WM_UNIT_SETDATA == 5114 && WM_UNIT_CLEARDATA == 5115 &&
               WM_UNIT_SETPOS == 5116);
@@ -115,10 +116,10 @@ struct SchemeFont
 struct UnitDataBlock
 {
     std::uint16_t market;
-    char code[23];
-    char name[130];
+    char code[23];  ///< Need not end within the field.
+    char name[130]; ///< Need not end within the field.
     std::int32_t barCount;
-    const BarRecord* bars;
+    const BarRecord* bars; ///< barCount of them, oldest first.
 };
 
 /// One side's object for a window. The other side reads nothing of it but the handle, and that during the call alone.

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 namespace host
@@ -622,9 +624,18 @@ UnitData ReadUnitData(const UnitDataBlock& block)
     UnitData data{{block.market, CString::FromField(block.code)}, CString::FromField(block.name)};
     if (!block.bars || block.barCount < 1)
         return data;
-    const int count = std::min<int>(+block.barCount, kMaxBars);
-    data.firstPosition = block.barCount - count;
-    data.bars.assign(block.bars + data.firstPosition, block.bars + block.barCount);
+    try
+    {
+        data.bars.assign(block.bars, block.bars + block.barCount);
+    }
+    catch (const std::bad_alloc&)
+    {
+        data.tooManyBars = true;
+    }
+    catch (const std::length_error&)
+    {
+        data.tooManyBars = true;
+    }
     return data;
 }
 

@@ -255,14 +255,18 @@ struct UnitData
 {
     Instrument instrument;
     CString name;
-    /// Oldest first. Of a block of more bars than a request returns, the newest `kMaxBars`.
+    /// Oldest first, every bar of the block: the host's positions count them all.
     std::vector<BarRecord> bars;
-    /// The host's position of the first bar: the host's positions count every bar of its block.
-    int firstPosition = 0;
+    /// The block claimed more bars than a copy could hold, and none were taken.
+    bool tooManyBars = false;
 };
 
-/// [any thread, while the host's WM_UNIT_SETDATA runs] The block and its bars stay the host's; its count and texts
-/// are not trusted. No bars when it has no array or a count below 1.
+/// [any thread, while the host's WM_UNIT_SETDATA runs] The block and its bars stay the host's, and are valid only until
+/// that message returns: what is kept, is copied.
+///
+/// The bar count and the bars pointer are the host's word: the array holds that many bars, and they are copied whole.
+/// The code and the name are not trusted, and end within their fields. No bars when the block has no array or a count
+/// below 1; none either, and `tooManyBars`, when a copy of that many cannot be allocated.
 UnitData ReadUnitData(const UnitDataBlock& block);
 
 /// [gui thread] The window behind one of the host's window objects; null when that is null or names no window.

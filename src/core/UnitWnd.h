@@ -7,11 +7,6 @@
 
 #include <cstdint>
 
-namespace host
-{
-struct UnitData;
-}
-
 /// The base of the analysis windows that live in the host's panes.
 ///
 /// When its pane goes, a unit's window is destroyed first and the object after it; the destructor saves the settings.
@@ -25,8 +20,9 @@ public:
     virtual void SetKey2(const char* prefix, long id1, long id2);
     /// Instruments that the host chose, before the window exists. Both arrays hold `count`; a code may be null.
     virtual void SetStock(const char** /*codes*/, const std::uint16_t* /*markets*/, int /*count*/) {}
-    /// What the host pushed with WM_UNIT_SETDATA, read by the bridge.
-    virtual void SetData(const host::UnitData&) {}
+    /// The block of WM_UNIT_SETDATA, at whatever address the host sent, null included. A unit that takes it reads it
+    /// with `host::ReadUnitData`; the others never touch it.
+    virtual void SetData(const UnitDataBlock* /*block*/) {}
     virtual void SetPos(int /*position*/) {}
     virtual void ClearData() {}
     virtual void SetDefaultColors(bool /*dark*/) {}

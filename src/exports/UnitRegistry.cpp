@@ -1,6 +1,5 @@
 #include "UnitRegistry.h"
 
-#include "HostBridge.h"
 #include "UnitFactory.h"
 
 UnitRegistry g_unitMap;
@@ -103,8 +102,7 @@ void UnitRegistry::Forward(HWND pane, UINT message, WPARAM wParam, LPARAM lParam
         unit->SendMessage(message, wParam, lParam);
         break;
     case WM_UNIT_SETDATA:
-        if (wParam)
-            unit->SetData(host::ReadUnitData(*reinterpret_cast<const UnitDataBlock*>(wParam)));
+        unit->SetData(reinterpret_cast<const UnitDataBlock*>(wParam));
         break;
     case WM_UNIT_SETPOS:
         unit->SetPos(static_cast<int>(wParam));

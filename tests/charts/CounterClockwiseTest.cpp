@@ -29,6 +29,31 @@ Bars Steady(int count, float priceStep)
     return bars;
 }
 
+/// Bar i has the close 100 + i / 2 and the volume 240,000 * (i % 7 + 1): every average of 24 of them is exact in
+/// single precision, and so is the average volume in units of 10,000.
+Bars Long(int count)
+{
+    Bars bars;
+    for (int i = 0; i < count; ++i)
+        bars.push_back(MakeBar(i, 0, 0, 100 + i * 0.5f, 240000.f * static_cast<float>(i % 7 + 1)));
+    return bars;
+}
+
+/// The date and the averages of the label rows of a curve with N 24 that ends at bar `last`.
+std::vector<std::string> FiguresEndingAt(const Bars& bars, int last)
+{
+    double price = 0;
+    double volume = 0;
+    for (int i = last - 23; i <= last; ++i)
+    {
+        price += bars[i].close;
+        volume += bars[i].volume;
+    }
+    const BarDate date = bars[last].date;
+    return {qvnhost::Format("逆时钟曲线 日期 %d/%02d/%02d N 24", int{date.year}, int{date.month}, int{date.day}),
+            qvnhost::Format("均价Y %.2f", price / 24), qvnhost::Format("均量X %.2f", volume / 24 / 10000)};
+}
+
 TEST(CounterClockwiseCurve, NamesTheNineStates)
 {
     const PucuPoint from{100, 1000};
@@ -112,10 +137,9 @@ TEST_F(CounterClockwise, DrawsThePathOfTheAveragesUpToThePosition)
     EXPECT_THAT(recorder.Take().Strings(), ElementsAre(kNoData));
 }
 
-TEST_F(CounterClockwise, KeepsTheNewestBarsOfALargeBlockAndBoundsItsTexts)
+TEST_F(CounterClockwise, KeepsEveryBarOfALargeBlockAndBoundsItsTexts)
 {
-    // Bar i of 35,000 ends a window whose average close is 100 + (i - 11.5) / 2.
-    const Bars bars = Steady(kMaxBars + 5000, 0.5f);
+    const Bars bars = Long(kMaxBars + 5000);
     const HWND unit = OpenCurve({});
 
     UnitDataBlock block = BlockOf(bars);
@@ -123,22 +147,45 @@ TEST_F(CounterClockwise, KeepsTheNewestBarsOfALargeBlockAndBoundsItsTexts)
     std::ranges::fill(block.name, 'n');
     SendBlock(unit, block);
     const std::string title = std::string(23, 'c') + " " + std::string(130, 'n');
-    EXPECT_THAT(recorder.Take().Strings(),
-                IsSupersetOf<std::string>({title, "逆时钟曲线 日期 2124/12/28 N 24", "均价Y 17593.75"}));
+    std::vector<std::string> newest = FiguresEndingAt(bars, kMaxBars + 4999);
+    newest.push_back(title);
+    EXPECT_THAT(recorder.Take().Strings(), IsSupersetOf(newest));
 
-    // The host's positions count every bar of its block; the first 5,000 are not held.
-    Forward(unit, WM_UNIT_SETPOS, 5024);
-    EXPECT_THAT(recorder.Take().Strings(), IsSupersetOf({"逆时钟曲线 日期 2035/10/13 N 24", "均价Y 2606.25"}));
-    for (const int tooEarly : {5023, 100, INT_MIN})
+    // The host's positions count every bar of its block, the oldest too.
+    for (const int position : {4999, 24})
     {
-        Forward(unit, WM_UNIT_SETPOS, static_cast<WPARAM>(tooEarly));
-        EXPECT_THAT(recorder.Take().Strings(), ElementsAre(title)) << tooEarly;
+        Forward(unit, WM_UNIT_SETPOS, position);
+        EXPECT_THAT(recorder.Take().Strings(), IsSupersetOf(FiguresEndingAt(bars, position))) << position;
     }
+    Forward(unit, WM_UNIT_SETPOS, 23);
+    EXPECT_THAT(recorder.Take().Strings(), ElementsAre(title));
 
     block.bars = nullptr;
     SendBlock(unit, block);
     Forward(unit, WM_UNIT_SETPOS, 100);
     EXPECT_THAT(recorder.Take().Strings(), ElementsAre(kNoData));
+}
+
+TEST_F(CounterClockwise, ABlockOfMoreBarsThanCanBeHeldShowsOnlyItsTitle)
+{
+    const Bars bars = Steady(200, 0.5f);
+    const HWND unit = OpenCurve(bars);
+    const std::vector<std::string> shown = {kTitle, "逆时钟曲线 日期 2021/06/04 N 24", "均价Y 193.75"};
+    EXPECT_THAT(recorder.Take().Strings(), IsSupersetOf(shown));
+
+    // A copy of INT_MAX bars would take 75 GB: where the system cannot commit that much, its allocation fails, and
+    // the array behind the count is never read.
+    if (CouldCommit(1ull * INT_MAX * sizeof(BarRecord)))
+        GTEST_SKIP() << "this machine could hold the copy";
+    UnitDataBlock block = BlockOf(bars);
+    block.barCount = INT_MAX;
+    SendBlock(unit, block);
+    EXPECT_THAT(recorder.Take().Strings(), ElementsAre(kTitle));
+    Forward(unit, WM_UNIT_SETPOS, 100);
+    EXPECT_THAT(recorder.Take().Strings(), ElementsAre(kTitle));
+
+    SendBlock(unit, BlockOf(bars));
+    EXPECT_THAT(recorder.Take().Strings(), IsSupersetOf(shown));
 }
 
 TEST_F(CounterClockwise, TakesConfirmedSettingsOnly)

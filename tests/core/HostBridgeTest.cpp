@@ -1,6 +1,8 @@
 #include "HostBridge.h"
 #include "DisplayScale.h"
 
+#include "support/Leaks.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -55,27 +57,30 @@ TEST(HostBridge, BoundsWhatTheHostAnswers)
     EXPECT_EQ(picked[2].code.GetLength(), kMaxCodeLength);
 }
 
-TEST(HostBridge, ReadsTheNewestBarsOfABlockAndWhereTheyStand)
+TEST(HostBridge, ReadsEveryBarOfABlockOrNoneThatCannotBeHeld)
 {
     std::vector<BarRecord> bars(kMaxBars + 7);
     for (std::size_t i = 0; i < bars.size(); ++i)
         bars[i].close = static_cast<float>(i);
+    // INT_MAX bars would take 75 GB: where that cannot be committed, the array behind them is never read.
     const struct
     {
         std::int32_t count;
         bool array;
         std::size_t kept;
-        int first;
-    } cases[] = {{5, true, 5, 0},       {kMaxBars + 7, true, kMaxBars, 7},
-                 {0, true, 0, 0},       {-1, true, 0, 0},
-                 {INT_MIN, true, 0, 0}, {5, false, 0, 0}};
+        bool tooMany;
+    } cases[] = {{5, true, 5, false},  {kMaxBars + 7, true, kMaxBars + 7, false},
+                 {0, true, 0, false},  {INT_MIN, true, 0, false},
+                 {5, false, 0, false}, {INT_MAX, true, 0, true}};
     for (const auto& each : cases)
     {
+        if (each.tooMany && test::CouldCommit(1ull * INT_MAX * sizeof(BarRecord)))
+            continue; // this machine might copy past the array
         UnitDataBlock block{.market = 47, .barCount = each.count, .bars = each.array ? bars.data() : nullptr};
         std::memset(block.code, 'c', sizeof block.code);
         const host::UnitData data = host::ReadUnitData(block);
         EXPECT_EQ(data.bars.size(), each.kept) << each.count;
-        EXPECT_EQ(data.firstPosition, each.first) << each.count;
+        EXPECT_EQ(data.tooManyBars, each.tooMany) << each.count;
         if (!data.bars.empty())
         {
             EXPECT_EQ(float{data.bars.back().close}, static_cast<float>(each.count - 1));

@@ -1,6 +1,9 @@
 #include "support/DllTest.h"
 #include "support/Support.h"
 
+#include <chrono>
+#include <climits>
+
 namespace
 {
 class Registry : public test::DllTest
@@ -38,6 +41,30 @@ TEST_F(Registry, AScaleChangeResizesEveryUnitInProportion)
     {
         const RECT rect = test::RectIn(unit, GetParent(unit));
         EXPECT_THAT((std::vector{rect.left, rect.top, rect.right, rect.bottom}), testing::ElementsAre(0, 0, 1202, 750));
+    }
+}
+
+TEST_F(Registry, OnlyTheCounterClockwiseUnitReadsADataBlock)
+{
+    // None of these addresses holds a block, and most hold nothing: a unit that read one would fault, which ends the
+    // test. The others are not to change at all.
+    const WPARAM notBlocks[] = {0, 1, 16, 0x10000, ~WPARAM{0} - 15};
+    const WPARAM positions[] = {0, 16, ~WPARAM{0}, INT_MAX};
+    for (const UnitType type : {UnitType::Correlation, UnitType::Regression, UnitType::Volatility, UnitType::TermCurve,
+                                UnitType::Seasonal, UnitType::OptionVolatility})
+    {
+        const HWND unit = CreateUnit(type, 1, static_cast<long>(type));
+        test::PumpFor(std::chrono::milliseconds(300));
+        const test::Image before = test::Capture(unit);
+        const HWND pane = GetParent(unit);
+        for (const WPARAM address : notBlocks)
+            dll->QvnRun_ProcessMsg(pane, WM_UNIT_SETDATA, address, 0);
+        for (const WPARAM position : positions)
+            dll->QvnRun_ProcessMsg(pane, WM_UNIT_SETPOS, position, 0);
+        dll->QvnRun_ProcessMsg(pane, WM_UNIT_CLEARDATA, 0, 0);
+        test::Pump();
+        EXPECT_EQ(test::Capture(unit), before) << static_cast<int>(type);
+        EXPECT_EQ(test::Children(pane), std::vector{unit}) << static_cast<int>(type);
     }
 }
 

@@ -114,4 +114,10 @@ size_t HeapBytesInUse()
     return bytes;
 }
 
+bool CouldCommit(unsigned long long bytes)
+{
+    MEMORYSTATUSEX memory{.dwLength = sizeof memory};
+    return !GlobalMemoryStatusEx(&memory) || memory.ullTotalPageFile >= bytes;
+}
+
 } // namespace test

@@ -24,4 +24,7 @@ std::map<std::string, int> WindowsByClass();
 /// The bytes allocated from all heaps, which `new` and `malloc` of every module use.
 std::size_t HeapBytesInUse();
 
+/// Whether the system could commit that many bytes at once, so that an allocation of them might not fail.
+bool CouldCommit(unsigned long long bytes);
+
 } // namespace test

@@ -4,7 +4,7 @@
 #include "counter_clockwise/PucuSetDlg.h"
 
 #include <algorithm>
-#include <climits>
+#include <utility>
 
 namespace
 {
@@ -93,27 +93,28 @@ void PUCUUnit::ApplyScheme(const CMyEnv* scheme)
     m_buffer.Invalidate(*this);
 }
 
-void PUCUUnit::SetData(const host::UnitData& data)
+void PUCUUnit::SetData(const UnitDataBlock* block)
 {
-    if (data.bars.empty())
+    if (!block)
+        return;
+    host::UnitData data = host::ReadUnitData(*block);
+    // Bars that could not be held still name the instrument, with no curve.
+    if (data.bars.empty() && !data.tooManyBars)
         return ShowBars({}, {}, {});
-    ShowBars(data.instrument.code, data.name, data.bars, data.firstPosition);
+    ShowBars(data.instrument.code, data.name, std::move(data.bars));
 }
 
-void PUCUUnit::ShowBars(const CString& code, const CString& name, std::span<const BarRecord> bars, int firstPosition)
+void PUCUUnit::ShowBars(const CString& code, const CString& name, std::vector<BarRecord> bars)
 {
     m_code = code;
     m_name = name;
-    m_curve.SetBars(bars);
-    m_firstPosition = firstPosition;
+    m_curve.SetBars(std::move(bars));
     m_buffer.Invalidate(*this);
 }
 
 void PUCUUnit::SetPos(int position)
 {
-    // A position before the first bar held uses none.
-    const long long held = static_cast<long long>(position) - m_firstPosition;
-    m_curve.SetLastBar(static_cast<int>(std::clamp<long long>(held, -1, INT_MAX)));
+    m_curve.SetLastBar(position);
     m_buffer.Invalidate(*this);
 }
 

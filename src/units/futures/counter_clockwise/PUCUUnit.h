@@ -11,7 +11,7 @@
 class PUCUUnit : public CUnitWnd
 {
 public:
-    void SetData(const host::UnitData& data) override;
+    void SetData(const UnitDataBlock* block) override;
     void SetPos(int position) override;
     void ClearData() override;
     void OnDpiChanged(int oldDpi, int newDpi) override;
@@ -39,8 +39,7 @@ private:
     int OnCreate(CREATESTRUCTA*);
     void OnSize(UINT, int width, int height);
     void OnLButtonDown(UINT, CPoint point);
-    /// `firstPosition` is the host's position of the first bar.
-    void ShowBars(const CString& code, const CString& name, std::span<const BarRecord> bars, int firstPosition = 0);
+    void ShowBars(const CString& code, const CString& name, std::vector<BarRecord> bars);
     void ApplyDpi();
     void Layout();
     void AskForSettings();
@@ -59,7 +58,6 @@ private:
     CString m_code;
     CString m_name; ///< empty while there is no data
     PucuCurve m_curve;
-    int m_firstPosition = 0; ///< the host's position of the curve's first bar
 
     PucuLayout m_layout;
     Palette m_palette;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -57,9 +58,9 @@ PucuState GetState(PucuPoint from, PucuPoint to, const PucuSettings& settings)
     return settings.HasRatio() ? StateOf(from, to, settings) : GetStateNoRatio(from, to);
 }
 
-void PucuCurve::SetBars(std::span<const BarRecord> bars)
+void PucuCurve::SetBars(std::vector<BarRecord> bars)
 {
-    m_bars.assign(bars.begin(), bars.end());
+    m_bars = std::move(bars);
     m_barsUsed = static_cast<int>(m_bars.size());
 
     // The host's positions count every bar, so one with a figure that is no number stays, as a day without trade.

@@ -49,7 +49,7 @@ class PucuCurve
 {
 public:
     /// Oldest first; all of them are used at first.
-    void SetBars(std::span<const BarRecord> bars);
+    void SetBars(std::vector<BarRecord> bars);
     void SetSettings(const PucuSettings& settings);
     const PucuSettings& GetSettings() const { return m_settings; }
     /// Ends the curve at that bar, or at the newest one held. Below 0, no bar is used.
