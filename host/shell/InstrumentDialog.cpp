@@ -19,7 +19,7 @@ namespace
 
 constexpr int kDialogTextHeight = 12;
 constexpr int kMostTypedBytes = 40;
-/// In pixels at any scale: a unit that opens the code-input box above a cell reckons with this height.
+/// The height of the code-input box at 96 DPI, frame included: a unit that opens it above a cell reckons with it.
 constexpr int kCodeInputHeight = 340;
 
 std::string MarketName(const Instrument& instrument)
@@ -65,6 +65,69 @@ std::vector<const Instrument*> Matches(const Market& market, const std::string& 
     return matches;
 }
 
+/// The DPI at which the system lays out dialog templates and sizes fonts given in points.
+int SystemDpi()
+{
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
+}
+
+/// The average character width and the height of a font, from which dialog units are reckoned: a horizontal unit is
+/// a quarter of the width, a vertical one an eighth of the height.
+SIZE DialogBaseUnits(HFONT font)
+{
+    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(screen, font);
+    TEXTMETRICA metrics{};
+    SIZE letters{};
+    GetTextMetricsA(screen, &metrics);
+    GetTextExtentPoint32A(screen, kAlphabet, sizeof kAlphabet - 1, &letters);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return {(letters.cx / 26 + 1) / 2, metrics.tmHeight};
+}
+
+/// Turns the pixels of a dialog, as the system laid its template out at the system's DPI, into the pixels that the
+/// template makes at 96 DPI and then at the terminal's scale. The two DPIs are independent: the desktop sets the one,
+/// the terminal's display menu the other.
+class TemplateScale
+{
+public:
+    TemplateScale(HWND dialog, const Terminal& terminal) : m_terminal(terminal)
+    {
+        RECT base{0, 0, kUnitsAcross, kUnitsDown};
+        MapDialogRect(dialog, &base);
+        m_system = {std::max(1L, base.right), std::max(1L, base.bottom)};
+
+        LOGFONTA font{};
+        GetObjectA(reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0)), sizeof font, &font);
+        font.lfHeight = MulDiv(font.lfHeight, USER_DEFAULT_SCREEN_DPI, SystemDpi());
+        const GdiObject<HFONT> designFont(CreateFontIndirectA(&font));
+        m_design = DialogBaseUnits(designFont.get());
+    }
+
+    int X(int pixels) const { return Convert(pixels, m_system.cx, m_design.cx, kUnitsAcross); }
+    int Y(int pixels) const { return Convert(pixels, m_system.cy, m_design.cy, kUnitsDown); }
+
+private:
+    /// Dialog units in a base unit, across and down.
+    static constexpr int kUnitsAcross = 4;
+    static constexpr int kUnitsDown = 8;
+
+    /// By way of the whole dialog units that the system had, so that at 96 DPI each pixel stays where it was.
+    int Convert(int pixels, int systemBase, int designBase, int units) const
+    {
+        return m_terminal.Scale(MulDiv(MulDiv(pixels, units, systemBase), designBase, units));
+    }
+
+    const Terminal& m_terminal;
+    SIZE m_system{};
+    SIZE m_design{};
+};
+
 /// Lets the arrow and page keys move through the list while the user types.
 LRESULT CALLBACK FilterProcedure(HWND edit, UINT message, WPARAM key, LPARAM lParam, UINT_PTR, DWORD_PTR list)
 {
@@ -97,8 +160,8 @@ private:
     static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     void Initialise(HWND window);
-    void ScaleControls();
-    void Place();
+    void ScaleControls(const TemplateScale& scale);
+    void Place(const TemplateScale& scale);
     void LengthenList(int by);
     void SetUpList();
     void Filter();
@@ -144,8 +207,9 @@ void InstrumentDialog::Initialise(HWND window)
 {
     m_window = window;
     m_list = GetDlgItem(window, IDC_MATCHES);
-    ScaleControls();
-    Place();
+    const TemplateScale scale(window, m_terminal);
+    ScaleControls(scale);
+    Place(scale);
     SetUpList();
 
     const HWND filter = GetDlgItem(window, IDC_FILTER);
@@ -156,29 +220,32 @@ void InstrumentDialog::Initialise(HWND window)
     Filter();
 }
 
-void InstrumentDialog::ScaleControls()
+void InstrumentDialog::ScaleControls(const TemplateScale& scale)
 {
     for (HWND control = GetWindow(m_window, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT))
     {
         RECT rect;
         GetWindowRect(control, &rect);
         MapWindowPoints(nullptr, m_window, reinterpret_cast<POINT*>(&rect), 2);
-        MoveWindow(control, m_terminal.Scale(rect.left), m_terminal.Scale(rect.top), m_terminal.Scale(SizeOf(rect).cx),
-                   m_terminal.Scale(SizeOf(rect).cy), FALSE);
+        MoveWindow(control, scale.X(rect.left), scale.Y(rect.top), scale.X(SizeOf(rect).cx), scale.Y(SizeOf(rect).cy),
+                   FALSE);
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.get()), FALSE);
     }
 }
 
-void InstrumentDialog::Place()
+void InstrumentDialog::Place(const TemplateScale& scale)
 {
     RECT client, frame, owner = WorkArea();
     GetClientRect(m_window, &client);
     GetWindowRect(m_window, &frame);
     GetWindowRect(GetWindow(m_window, GW_OWNER), &owner);
-    SIZE size{SizeOf(frame).cx - client.right + m_terminal.Scale(client.right),
-              SizeOf(frame).cy - client.bottom + m_terminal.Scale(client.bottom)};
+    SIZE size{SizeOf(frame).cx - client.right + scale.X(client.right),
+              SizeOf(frame).cy - client.bottom + scale.Y(client.bottom)};
     if (m_templateId == IDD_CODE_INPUT)
-        LengthenList(kCodeInputHeight - std::exchange(size.cy, kCodeInputHeight));
+    {
+        const int height = m_terminal.Scale(kCodeInputHeight);
+        LengthenList(height - std::exchange(size.cy, height));
+    }
 
     RECT rect = CenteredIn(owner, size);
     if (m_place.left != 0 || m_place.top != 0)
