@@ -100,6 +100,15 @@ void PUCUUnit::SetData(const host::UnitData& data)
     ShowBars(data.instrument.code, data.name, data.bars, data.firstPosition);
 }
 
+void PUCUUnit::LoadMarketIndex()
+{
+    const Instrument index{kMarketShanghai, "999999"};
+    const WindowInUse inUse(*this);
+    // The host may close the pane while it prepares the index.
+    if (host::PrepareInstrument(index) && GetSafeHwnd())
+        ShowBars(index.code, host::DisplayName(index), host::FetchBars(index, HostDataRequest::DayBars));
+}
+
 void PUCUUnit::ShowBars(const CString& code, const CString& name, std::span<const BarRecord> bars, int firstPosition)
 {
     m_code = code;
