@@ -5,8 +5,6 @@
 #include "seasonal/SeasonSource.h"
 #include "support/ChartUnitTest.h"
 
-#include <ranges>
-
 using namespace test;
 using namespace testing;
 
@@ -304,9 +302,13 @@ TEST(SeasonSource, ReadsTheDayFileOfAnInstrumentOutsideTheStockMarkets)
         ElementsAre(
             "bars 1 600001 4",
             FormatText("command %d 28 AP2405 99", static_cast<int>(HostCommand::PrepareInstrument)).GetString()));
-    const auto dayAndClose = [](const BarRecord& bar) { return std::pair(ToYmd(bar.date), bar.close); };
-    EXPECT_THAT(bars[0] | std::views::transform(dayAndClose), ElementsAre(Pair(20240314, 10), Pair(20240315, 11)));
-    EXPECT_THAT(bars[1] | std::views::transform(dayAndClose),
-                ElementsAre(Pair(20240314, 8101), Pair(20240318, 7000.5f)));
+    const auto dayAndClose = [](const std::vector<BarRecord>& series) {
+        std::vector<std::pair<int, float>> pairs;
+        for (const BarRecord& bar : series)
+            pairs.emplace_back(ToYmd(BarDate{bar.date}), float{bar.close}); // copies of the packed fields
+        return pairs;
+    };
+    EXPECT_THAT(dayAndClose(bars[0]), ElementsAre(Pair(20240314, 10), Pair(20240315, 11)));
+    EXPECT_THAT(dayAndClose(bars[1]), ElementsAre(Pair(20240314, 8101), Pair(20240318, 7000.5f)));
 }
 } // namespace

@@ -5,8 +5,6 @@
 #include "term_curve/PCDiyDlg.h"
 #include "term_curve/PCUnit.h"
 
-#include <ranges>
-
 using namespace test;
 using namespace testing;
 
@@ -375,6 +373,7 @@ TEST(CustomDatesDialog, OfAParentStartsWithoutDates)
         ClickButton(window, IDOK);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_THAT(dialog.GetDates() | std::views::transform(ToYmd), ElementsAre(20240409));
+    ASSERT_EQ(dialog.GetDates().size(), 1u);
+    EXPECT_EQ(ToYmd(dialog.GetDates()[0]), 20240409);
 }
 } // namespace

@@ -226,11 +226,12 @@ TEST(VSUnitMembers, PaintsTheOptionTableOverTheBody)
     }
     EXPECT_FALSE(painted.Find("期货"));
 
-    // The header band, a body cell, the grid between the expiry columns and the body below the table.
-    EXPECT_EQ(GetPixel(dc, 3, 100), 0xE9E9E9u);
-    EXPECT_EQ(GetPixel(dc, 3, 125), 0xFFFFFFu);
-    EXPECT_EQ(GetPixel(dc, 100, 125), 0xC9C5C3u);
-    EXPECT_EQ(GetPixel(dc, 3, 400), 0xFFFFFFu);
+    // In the dark colours of the scheme that a new unit holds: the header band, a body cell, the grid between the
+    // expiry columns and the body below the table.
+    EXPECT_EQ(GetPixel(dc, 3, 100), 0x302B2Au);
+    EXPECT_EQ(GetPixel(dc, 3, 125), 0x1D1D1Du);
+    EXPECT_EQ(GetPixel(dc, 100, 125), 0x110E0Du);
+    EXPECT_EQ(GetPixel(dc, 3, 400), 0x1D1D1Du);
     SelectObject(dc, before);
     DeleteObject(bitmap);
 }
