@@ -309,6 +309,7 @@ TEST(SeasonSource, ReadsTheDayFileOfAnInstrumentOutsideTheStockMarkets)
         return pairs;
     };
     EXPECT_THAT(dayAndClose(bars[0]), ElementsAre(Pair(20240314, 10), Pair(20240315, 11)));
-    EXPECT_THAT(dayAndClose(bars[1]), ElementsAre(Pair(20240314, 8101), Pair(20240318, 7000.5f)));
+    EXPECT_THAT(dayAndClose(bars[1]),
+                ElementsAre(Pair(20240314, 8101), Pair(20240315, NanSensitiveFloatEq(NAN)), Pair(20240318, 7000.5f)));
 }
 } // namespace

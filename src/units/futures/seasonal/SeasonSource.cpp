@@ -4,8 +4,6 @@
 #include "DayFile.h"
 #include "HostBridge.h"
 
-#include <cmath>
-
 namespace
 {
 std::span<const Instrument> InstrumentsInUse(const SCSettings& settings)
@@ -13,7 +11,7 @@ std::span<const Instrument> InstrumentsInUse(const SCSettings& settings)
     return std::span(settings.instruments).first(settings.InstrumentCount());
 }
 
-/// A close that is not a finite number makes no bar, as in the bars of the host.
+/// Outside the stock markets, a bar of each record that has a date, with that date and the close as stored.
 std::vector<BarRecord> ReadDayBars(const Instrument& instrument)
 {
     if (instrument.market <= kMarketBeijing)
@@ -22,10 +20,7 @@ std::vector<BarRecord> ReadDayBars(const Instrument& instrument)
     host::PrepareInstrument(instrument, kPrepareDayFile);
     std::vector<BarRecord> bars;
     for (const DayFileRecord& record : ReadDayFile(instrument.market, instrument.code))
-    {
-        if (std::isfinite(record.close))
-            bars.push_back({.date = DateFromYmd(static_cast<int>(record.date)), .close = record.close});
-    }
+        bars.push_back({.date = DateFromYmd(static_cast<int>(record.date)), .close = record.close});
     return bars;
 }
 } // namespace

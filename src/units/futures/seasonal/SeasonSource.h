@@ -12,5 +12,6 @@ BarPair FetchBarPair(const SCSettings& settings, HostDataRequest request);
 
 /// Whether all of them are of the three stock markets, or of none.
 bool UsesOnlyStockMarkets(const SCSettings& settings);
-/// Day bars as `FetchBarPair` gives them, but outside the stock markets only the dates and closes of the day files.
+/// Day bars as `FetchBarPair` gives them, but outside the stock markets only the dates and closes of the day files,
+/// a close that is not a number included.
 BarPair ReadLocalDayBars(const SCSettings& settings);
