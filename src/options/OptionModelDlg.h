@@ -31,6 +31,7 @@ public:
 
     /// Only a background of pure black or pure white switches between the dark and the light colours.
     void ApplyScheme(const CMyEnv* scheme);
+    const Colors& GetColors() const { return m_colors; }
     void SetColors(const Colors& colors);
 
 protected:

@@ -24,11 +24,15 @@ public:
         COLORREF bar;
         COLORREF activeTab;
         COLORREF accent;
-        // Of an option table, which no view of the unit shows
+        // Of the option table
         COLORREF tableHeader;
         COLORREF tableBody;
         COLORREF tableGrid;
     };
+
+    /// An option table over the body, which no view of the unit shows: its frame, with each cell named by its row
+    /// and column.
+    void DrawOptionTable(CDC& dc) const;
 
 protected:
     const MessageMap& GetMessageMap() const override;

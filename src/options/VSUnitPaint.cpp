@@ -6,8 +6,8 @@
 namespace
 {
 constexpr const char* g_vsViews[] = {"波动率表", "波动率曲面"};
-/// The heads of the expiry columns of an option table, which no view of the unit shows.
-[[maybe_unused]] constexpr const char* g_vsExpiryKinds[] = {"到期", "到期日", "期货"};
+/// The heads of the expiry columns of the option table.
+constexpr const char* g_vsExpiryKinds[] = {"到期", "到期日", "期货"};
 
 constexpr COLORREF kActiveTabText = RGB(255, 255, 255);
 constexpr COLORREF kRise = RGB(255, 0, 0);
@@ -17,6 +17,11 @@ constexpr int kTabWidth = 80;
 constexpr int kTabGap = 8;
 constexpr int kNameIndent = 5;
 constexpr int kQuoteGap = 10;
+
+constexpr int kTableColumns = 22;
+constexpr int kTableRows = 5;
+constexpr int kTableRowHeight = 22;
+constexpr int kExpiryColumnWidth = 100;
 
 struct Quote
 {
@@ -126,4 +131,28 @@ void VSUnit::DrawCheck(CDC& dc, const VSLayout::Check& check, const char* captio
     if (ticked)
         DrawKit::DrawLabel(dc, check.box, m_palette.accent, kTextCenter, "√");
     DrawCentred(dc, check.label, caption);
+}
+
+void VSUnit::DrawOptionTable(CDC& dc) const
+{
+    const CRect& body = m_layout.body;
+    dc.FillSolidRect(body, m_palette.tableBody);
+    dc.FillSolidRect(CRect(body.TopLeft(), CSize(body.Width(), kTableRowHeight)), m_palette.tableHeader);
+
+    const int expiryColumns = m_settings.IsFutures() ? 3 : 2;
+    const int valueWidth = (body.Width() - expiryColumns * kExpiryColumnWidth) / (kTableColumns - expiryColumns);
+    int left = body.left;
+    for (int column = 0; column < kTableColumns; ++column)
+    {
+        const bool isExpiry = column < expiryColumns;
+        const CSize size(isExpiry ? kExpiryColumnWidth : valueWidth, kTableRowHeight);
+        for (int row = 0; row < kTableRows; ++row)
+        {
+            const CRect cell({left, body.top + row * kTableRowHeight}, size);
+            const bool isHeading = isExpiry && row == 0;
+            DrawKit::DrawFrame(dc, cell, m_palette.tableGrid);
+            DrawCentred(dc, cell, isHeading ? CString(g_vsExpiryKinds[column]) : FormatText("%d - %d", row, column));
+        }
+        left += size.cx;
+    }
 }

@@ -176,6 +176,16 @@ void CINFDlg::SetTheme(int theme)
     Invalidate(false);
 }
 
+void CINFDlg::SetConfig(const InfConfig& config)
+{
+    m_metrics.designWidth = config.designWidth;
+    m_colors.background = config.background;
+    m_colors.value = config.value;
+    m_keptPosition = config.position;
+    SetTrans(config.trans);
+    Relayout();
+}
+
 int CINFDlg::GetCfg(InfCfgItem item) const
 {
     switch (item)

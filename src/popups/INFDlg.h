@@ -23,6 +23,16 @@ struct InfColors
     COLORREF OfClass(char colourClass) const;
 };
 
+/// A look and a place of the caller's own choosing.
+struct InfConfig
+{
+    int designWidth;
+    int trans;
+    COLORREF background;
+    COLORREF value;
+    CPoint position;
+};
+
 /// A borderless, translucent window that shows the rows of an info file under a title. Under the mouse it is opaque,
 /// and shows icons to close, lock and configure it.
 class CINFDlg : public CDialog
@@ -45,6 +55,7 @@ public:
     /// The header alone, in a window that keeps its height.
     void ResetContent();
     void SetTheme(int theme);
+    void SetConfig(const InfConfig& config);
     /// Does not activate the window.
     void ShowAtSavedPos();
 

@@ -86,3 +86,17 @@ InfoLayout LayOutInfo(const CString& title, std::span<const InfoRow> rows, const
     }
     return layout;
 }
+
+CString WrapText(const CString& text, int width, const TextWidth& widthOf)
+{
+    const std::string_view bytes = text.View();
+    CString wrapped;
+    CString line;
+    for (std::size_t at = 0; at < bytes.size(); at += gbk::CharLength(bytes, at))
+    {
+        if (!line.IsEmpty() && widthOf(line) >= width)
+            wrapped += std::exchange(line, {}) + '\n';
+        line += CString(bytes.substr(at, gbk::CharLength(bytes, at)));
+    }
+    return wrapped + line;
+}

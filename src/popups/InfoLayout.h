@@ -49,3 +49,6 @@ struct InfoLayout
 
 InfoLayout LayOutInfo(const CString& title, std::span<const InfoRow> rows, const InfoMetrics& metrics,
                       const TextWidth& widthOf);
+
+/// Starts a new line after each character with which a line reaches `width`.
+CString WrapText(const CString& text, int width, const TextWidth& widthOf);

@@ -1,11 +1,15 @@
 #include "ChartsFixture.h"
 
+#include "HostBridge.h"
 #include "charts_ids.h"
+#include "counter_clockwise/PUCUUnit.h"
 #include "counter_clockwise/PucuLayout.h"
 #include "framework/Screen.h"
+#include "support/OwnUnit.h"
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 using namespace test;
 using testing::Contains;
@@ -259,4 +263,42 @@ TEST_F(CounterClockwise, ExplainsItself)
     EXPECT_TRUE(PumpUntil([tip] { return !IsWindowVisible(tip); }));
 }
 
+/// A unit of this program's own, for a pane that pushes no bars: it fetches those of the index itself, once the host
+/// has them.
+TEST(CounterClockwiseMembers, LoadTheIndexOnlyWhenTheHostHasIt)
+{
+    static int prepared = 0;
+    static std::vector<std::string> asked;
+    host::RegisterCallbacks(
+        [](const char* code, std::uint16_t market, HostDataRequest request, void* buffer, std::uint16_t count, BarDate*,
+           BarDate*, std::uint8_t, std::uint32_t) {
+            asked.push_back(FormatText("%u %s %d", market, code, static_cast<int>(request)).GetString());
+            if (request == HostDataRequest::BaseInfo)
+            {
+                std::strcpy(static_cast<BaseInfo*>(buffer)->name, "上证指数");
+                return 1;
+            }
+            const Bars bars = Steady(30, 1);
+            if (request != HostDataRequest::DayBars || count < bars.size())
+                return -1;
+            std::ranges::copy(bars, static_cast<BarRecord*>(buffer));
+            return static_cast<int>(bars.size());
+        },
+        [](const char*, int, void*, int, HostCommand command, std::int16_t, int) {
+            return command == HostCommand::PrepareInstrument ? prepared : 1;
+        });
+    const test::OwnUnit<PUCUUnit> unit({0, 0, 600, 600});
+    ASSERT_TRUE(unit.Created());
+
+    unit->LoadMarketIndex();
+    EXPECT_THAT(PaintedTexts(unit->GetSafeHwnd()).Strings(), ElementsAre(kNoData));
+    EXPECT_THAT(asked, testing::IsEmpty());
+    prepared = 1;
+    unit->LoadMarketIndex();
+    // The 30th bar is of 2020-12-02, and the average close of the last 24 bars is 100 + 17.5.
+    EXPECT_THAT(PaintedTexts(unit->GetSafeHwnd()).Strings(),
+                IsSupersetOf({"999999 上证指数", "逆时钟曲线 日期 2020/12/02 N 24", "均价Y 117.50"}));
+    EXPECT_THAT(asked, Contains(FormatText("1 999999 %d", static_cast<int>(HostDataRequest::DayBars)).GetString()));
+    host::RegisterCallbacks(nullptr, nullptr);
+}
 } // namespace

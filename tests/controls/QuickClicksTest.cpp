@@ -5,6 +5,7 @@
 #include "controls/SwitchEx.h"
 #include "toolbar/UCBtn.h"
 #include "toolbar/UCCheckBox.h"
+#include "toolbar/UCComboBox.h"
 #include "toolbar/UCMessages.h"
 #include "toolbar/UCSelectBtn.h"
 
@@ -141,5 +142,15 @@ TEST_F(QuickClicks, EveryClickStepsAndEveryDoubleClickOpensOnce)
             real::Click(target.window, target.point);
         EXPECT_EQ(target.clicks(), target.expected) << target.name;
     }
+}
+TEST_F(QuickClicks, ADoubleClickOnADropDownFieldLeavesItsListOpen)
+{
+    UCComboBox field(CStringArray{"日线", "周线"});
+    field.CreateCtrl(kId, &parent, CRect(400, 120, 500, 144));
+    real::Click(field, {50, 12});
+    real::Click(field, {50, 12});
+    const HWND list = HandleOf(field.GetList());
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(IsWindowVisible(list));
 }
 } // namespace

@@ -1,5 +1,8 @@
 #include "Dates.h"
+#include "HostBridge.h"
+#include "qvnrun/DayFiles.h"
 #include "seasonal/SCUnit.h"
+#include "seasonal/SeasonSource.h"
 #include "support/ChartUnitTest.h"
 
 using namespace test;
@@ -238,5 +241,75 @@ TEST_F(SeasonalUnit, SurvivesWhatTheUserDoesWhileTheHostPrepares)
     host.On(HostCommand::PrepareInstrument, [&](const CommandCall&) { return Close(), 0; });
     Choose(SCUnit::kYearsCombo, 2);
     EXPECT_EQ(Stored("Years"), "4");
+}
+TEST(SeasonSource, TellsWhetherEveryInstrumentInUseIsOfAStockMarket)
+{
+    const struct
+    {
+        SeasonMode mode;
+        std::uint16_t marketA;
+        std::uint16_t marketB;
+        bool onlyStocks;
+    } cases[] = {
+        {SeasonMode::Single, 1, 28, true}, {SeasonMode::Spread, 1, 28, false}, {SeasonMode::Ratio, kAnyMarket, 2, true},
+        {SeasonMode::Spread, 0, 1, true},  {SeasonMode::Single, 3, 0, false},
+    };
+    for (const auto& [mode, marketA, marketB, onlyStocks] : cases)
+    {
+        const SCSettings settings{.mode = mode, .instruments = {{{marketA, "A"}, {marketB, "B"}}}};
+        EXPECT_EQ(UsesOnlyStockMarkets(settings), onlyStocks) << marketA << " " << marketB;
+    }
+}
+
+/// The stock market's bars come from the host, the others' from the day file below the current folder, after the host
+/// was asked to write it.
+TEST(SeasonSource, ReadsTheDayFileOfAnInstrumentOutsideTheStockMarkets)
+{
+    static std::vector<std::string> calls;
+    calls.clear();
+    host::RegisterCallbacks(
+        [](const char* code, std::uint16_t market, HostDataRequest request, void* buffer, std::uint16_t count, BarDate*,
+           BarDate*, std::uint8_t, std::uint32_t) {
+            calls.push_back(FormatText("bars %u %s %d", market, code, static_cast<int>(request)).GetString());
+            const BarRecord bars[] = {{.date = {2024, 3, 14}, .close = 10}, {.date = {2024, 3, 15}, .close = 11}};
+            if (request != HostDataRequest::DayBars || count < std::size(bars))
+                return -1;
+            std::ranges::copy(bars, static_cast<BarRecord*>(buffer));
+            return static_cast<int>(std::size(bars));
+        },
+        [](const char* code, int market, void*, int, HostCommand command, std::int16_t sub, int) {
+            calls.push_back(
+                FormatText("command %d %d %s %d", static_cast<int>(command), market, code, sub).GetString());
+            return 1;
+        });
+    const TempFolder folder;
+    const DayFileRecord days[] = {{.date = 20240314, .close = 8101},
+                                  {.date = 0, .close = 1},
+                                  {.date = 20240315, .close = NAN},
+                                  {.date = 20240318, .close = 7000.5f}};
+    WriteBytes(folder / "vipdoc\\ds\\lday\\28#AP2405.day", {reinterpret_cast<const char*>(days), sizeof days});
+    std::array<char, MAX_PATH> before{};
+    GetCurrentDirectoryA(before.size(), before.data());
+    SetCurrentDirectoryA(folder.Path().c_str());
+
+    const SCSettings settings{.mode = SeasonMode::Spread, .instruments = {{{1, "600001"}, {28, "AP2405"}}}};
+    const BarPair bars = ReadLocalDayBars(settings);
+    SetCurrentDirectoryA(before.data());
+    host::RegisterCallbacks(nullptr, nullptr);
+
+    EXPECT_THAT(
+        calls,
+        ElementsAre(
+            "bars 1 600001 4",
+            FormatText("command %d 28 AP2405 99", static_cast<int>(HostCommand::PrepareInstrument)).GetString()));
+    const auto dayAndClose = [](const std::vector<BarRecord>& series) {
+        std::vector<std::pair<int, float>> pairs;
+        for (const BarRecord& bar : series)
+            pairs.emplace_back(ToYmd(BarDate{bar.date}), float{bar.close}); // copies of the packed fields
+        return pairs;
+    };
+    EXPECT_THAT(dayAndClose(bars[0]), ElementsAre(Pair(20240314, 10), Pair(20240315, 11)));
+    EXPECT_THAT(dayAndClose(bars[1]),
+                ElementsAre(Pair(20240314, 8101), Pair(20240315, NanSensitiveFloatEq(NAN)), Pair(20240318, 7000.5f)));
 }
 } // namespace

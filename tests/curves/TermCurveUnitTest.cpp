@@ -2,6 +2,7 @@
 #include "futures_ids.h"
 #include "services/FuturesMarkets.h"
 #include "support/ChartUnitTest.h"
+#include "term_curve/PCDiyDlg.h"
 #include "term_curve/PCUnit.h"
 
 using namespace test;
@@ -357,5 +358,22 @@ TEST_F(TermCurveUnit, TheTreePickerAnswersTheSelectedVariety)
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.GetCode() + dialog.GetName(), "QH.IF股指");
     EXPECT_EQ(dialog.GetMarket(), 47);
+}
+/// The constructor that no unit calls: owned by its parent, and with no dates at first.
+TEST(CustomDatesDialog, OfAParentStartsWithoutDates)
+{
+    const TestWindow parent;
+    PCDiyDlg dialog(CWnd::FromHandle(parent));
+    ExpectDialog("自定义", [&](HWND window) {
+        EXPECT_EQ(GetWindow(window, GW_OWNER), parent);
+        EXPECT_EQ(ListView_GetItemCount(GetDlgItem(window, IDC_CUSTOM_DATES_LIST)), 0);
+        const SYSTEMTIME date{.wYear = 2024, .wMonth = 4, .wDay = 9};
+        MonthCal_SetCurSel(GetDlgItem(window, IDC_CUSTOM_DATES_CALENDAR), &date);
+        ClickButton(window, IDC_CUSTOM_DATES_ADD);
+        ClickButton(window, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_EQ(dialog.GetDates().size(), 1u);
+    EXPECT_EQ(ToYmd(dialog.GetDates()[0]), 20240409);
 }
 } // namespace

@@ -1,4 +1,6 @@
+#include "Globals.h"
 #include "filecheck/Blowfish.h"
+#include "filecheck/CheckFileWorker.h"
 #include "filecheck/CheckList.h"
 #include "support/Files.h"
 
@@ -15,6 +17,20 @@ std::vector<std::uint8_t> Bytes(std::uint64_t value)
     for (int i = 0; i < 8; ++i)
         bytes[i] = static_cast<std::uint8_t>(value >> (56 - 8 * i));
     return bytes;
+}
+/// A file of the base folder, which no window asks for. The sum of "abc" is that of RFC 1321's test suite.
+TEST(CheckFileWorker, SumsAFileOfTheBaseFolder)
+{
+    const test::TempFolder home;
+    test::WriteBytes(home / "sub\\a.txt", "abc");
+    for (const std::string& base : {home.Path(), home.Path().substr(0, home.Path().size() - 1)})
+    {
+        g_homePath = base.c_str();
+        const CheckFileWorker worker;
+        EXPECT_EQ(worker.SumOf("sub\\a.txt").View(), "900150983cd24fb0d6963f7d28e17f72") << base;
+        EXPECT_EQ(worker.SumOf("sub\\missing.txt").View(), "");
+    }
+    g_homePath.Empty();
 }
 } // namespace
 

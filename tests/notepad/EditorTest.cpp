@@ -1,5 +1,6 @@
 #include "NotepadTest.h"
 
+#include "editor/MyRichEdit.h"
 #include "store/CodeIndex.h"
 
 #include <ole2.h>
@@ -185,4 +186,24 @@ TEST_F(NoteEditor, TheOleCallbackGivesStoragesAndLeavesNoOutputUnset)
     callback->AddRef();
     dll->QVN_MainFrameClosed();
     EXPECT_EQ(callback->Release(), 0u);
+}
+
+/// On an editor of this program's own, which holds resource 60001 (EditorResources.rc): no window of the notepad loads
+/// a resource.
+TEST(NoteEditorMembers, LoadRtfFromAResourceOfTheirModule)
+{
+    constexpr UINT kSampleNote = 60001;
+    ASSERT_TRUE(AfxInitRichEdit());
+    const TestWindow parent;
+    const WindowPtr<CMyRichEdit> editor = MakeWindow<CMyRichEdit>();
+    ASSERT_TRUE(editor->SubclassWindow(CreateWindowExA(0, "RichEdit20A", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0,
+                                                       300, 200, parent, nullptr, nullptr, nullptr)));
+    EXPECT_TRUE(editor->LoadRtfResource(kSampleNote, "RTF"));
+    EXPECT_EQ(editor->GetText(), "Hello bold.");
+    editor->SetSel({6, 10});
+    EXPECT_TRUE(editor->GetSelectionCharFormat().dwEffects & CFE_BOLD);
+
+    EXPECT_FALSE(editor->LoadRtfResource(kSampleNote + 1, "RTF"));
+    EXPECT_FALSE(editor->LoadRtfResource(kSampleNote, "RCDATA"));
+    EXPECT_EQ(editor->GetText(), "Hello bold.");
 }

@@ -1,5 +1,7 @@
 #include "NotepadTest.h"
 
+#include "windows/MyNoteDlg.h"
+
 using namespace test;
 using testing::ElementsAre;
 
@@ -312,4 +314,22 @@ TEST_F(NoteWindow, OpeningAndClosingLeaksNothing)
     use();
     EXPECT_EQ(GdiObjectCount(), objects);
     EXPECT_EQ(WindowCount(), windows);
+}
+
+/// No window of the notepad calls it. A quit that it takes from the queue goes back for the loop that is to end.
+TEST(NotepadMembers, DispatchEveryWaitingMessageButTheQuit)
+{
+    const TestWindow window;
+    PostMessageA(window, WM_USER + 1, 1, 0);
+    PostMessageA(window, WM_USER + 2, 2, 0);
+    PostQuitMessage(3);
+    DispatchWaitingMessages();
+    MSG message{};
+    EXPECT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(message.wParam, 3u);
+    std::vector<UINT> dispatched;
+    for (const WindowMessage& received : window.received)
+        dispatched.push_back(received.message);
+    EXPECT_THAT(dispatched, testing::IsSupersetOf({WM_USER + 1, WM_USER + 2}));
 }

@@ -1,8 +1,10 @@
 #include "OptionsFixture.h"
 
 #include "VSSettings.h"
+#include "VSUnit.h"
 #include "framework/GLSurface.h"
 #include "framework/Geometry.h"
+#include "support/OwnUnit.h"
 
 #include <GL/gl.h>
 #include <commctrl.h>
@@ -194,4 +196,43 @@ TEST_F(VolatilityUnit, AHugePaneDrawsItsSurfaceAtASizeTheDriverTakes)
     EXPECT_EQ(Capture(view), usual);
 }
 
+/// The option table, which no view of the unit shows, painted into a bitmap. Out of futures mode two expiry columns of
+/// 100 pixels, then 20 of (1200 - 200) / 20; 5 rows of 22 from the body's top at 97.
+TEST(VSUnitMembers, PaintsTheOptionTableOverTheBody)
+{
+    const OwnUnit<VSUnit> unit({0, 0, 1200, 600}, 1000);
+    ASSERT_TRUE(unit.Created());
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    const HDC screen = GetDC(nullptr);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, 1200, 600);
+    ReleaseDC(nullptr, screen);
+    const HGDIOBJ before = SelectObject(dc, bitmap);
+
+    TextRecorder recorder;
+    unit->DrawOptionTable(dc);
+    Painted painted = recorder.Take();
+    std::erase_if(painted.items, [](const PaintedText& text) { return text.rect.top < 97; });
+    EXPECT_EQ(painted.items.size(), 22u * 5u);
+    const auto centreOf = [&](std::string_view text) { return CRect(painted.Find(text).value().rect).CenterPoint(); };
+    const std::pair<const char*, CPoint> cells[] = {
+        {"到期", {50, 108}},  {"到期日", {150, 108}}, {"0 - 2", {225, 108}},
+        {"1 - 0", {50, 130}}, {"4 - 1", {150, 196}},  {"4 - 21", {1175, 196}},
+    };
+    for (const auto& [text, centre] : cells)
+    {
+        EXPECT_NEAR(centreOf(text).x, centre.x, 1) << text;
+        EXPECT_NEAR(centreOf(text).y, centre.y, 1) << text;
+    }
+    EXPECT_FALSE(painted.Find("期货"));
+
+    // In the dark colours of the scheme that a new unit holds: the header band, a body cell, the grid between the
+    // expiry columns and the body below the table.
+    EXPECT_EQ(GetPixel(dc, 3, 100), 0x302B2Au);
+    EXPECT_EQ(GetPixel(dc, 3, 125), 0x1D1D1Du);
+    EXPECT_EQ(GetPixel(dc, 100, 125), 0x110E0Du);
+    EXPECT_EQ(GetPixel(dc, 3, 400), 0x1D1D1Du);
+    SelectObject(dc, before);
+    DeleteObject(bitmap);
+}
 } // namespace

@@ -1,3 +1,5 @@
+#include "Globals.h"
+#include "INFDlg.h"
 #include "PopupTest.h"
 #include "popups_ids.h"
 
@@ -258,5 +260,28 @@ TEST_F(InfoPopup, LeavesNothingBehindEvenWhenOpenAtTheUnload)
     Unload();
     Pump();
     EXPECT_THAT(Windows(true), ElementsAre());
+}
+/// The setter of a whole look and place, which no export calls, on a popup of this program's own at 96 DPI.
+TEST(InfoPopupMembers, TakeAWholeConfigurationAtOnce)
+{
+    const TempFolder user;
+    g_userPath = user.Path().c_str();
+    CPoint kept;
+    const WindowPtr<CINFDlg> popup = MakeWindow<CINFDlg>(3, kept, [](const CINFDlg&) {});
+    ASSERT_TRUE(popup->Create());
+    ASSERT_TRUE(popup->LoadContent(R"([{"data": [["1", "名称", "数值", "1", "1"]]}])"));
+    popup->SetConfig({.designWidth = 400,
+                      .trans = 20,
+                      .background = RGB(1, 2, 3),
+                      .value = RGB(200, 100, 50),
+                      .position = {40, 60}});
+    EXPECT_EQ(kept, CPoint(40, 60));
+    EXPECT_EQ(popup->GetWindowRect(), CRect(40, 60, 440, 60 + 3 * 20 + 2 * 5));
+    EXPECT_EQ(popup->GetCfg(InfCfgItem::Trans), CINFDlg::kMinAlpha);
+
+    popup->ShowAtSavedPos();
+    EXPECT_EQ(PaintedTexts(*popup).Find("数值").value().color, RGB(200, 100, 50));
+    EXPECT_GT(Capture(*popup).Count(RGB(1, 2, 3)), 400 * 60);
+    g_userPath.Empty();
 }
 } // namespace

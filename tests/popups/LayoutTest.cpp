@@ -44,6 +44,11 @@ TEST(InfoLayout, PlacesRowsAtTheScale)
     EXPECT_EQ(entries[3].rcValue, CRect(253, 68, 476, 98));
 }
 
+TEST(InfoLayout, WrapsBetweenCharacters)
+{
+    EXPECT_EQ(WrapText("ab中文cd", 30, TenAByte), "ab中\n文c\nd");
+}
+
 TEST(TipLayout, ParsesRuns)
 {
     const std::pair<const char*, std::vector<TipSegment>> cases[] = {

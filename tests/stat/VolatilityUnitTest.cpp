@@ -267,11 +267,45 @@ TEST(VolatilityUnitMembers, GiveTheSelectedSeriesAndTheStartingFactor)
     ASSERT_EQ(first.size(), 10u);
     EXPECT_THAT(std::span(first).first(5), Each(0.0f));
     EXPECT_THAT(std::span(first).subspan(5), Pointwise(FloatNear(5e-5f), values));
+    EXPECT_EQ(unit->GetSelCurveColor(), RGB(0xFA, 0x41, 0x41));
     unit->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(1300, 326)); // the second selector's label
     EXPECT_THAT(unit->GetSelSeries(), AllOf(SizeIs(10), Each(0.0f)));
+    EXPECT_EQ(unit->GetSelCurveColor(), RGB(0x80, 0x00, 0x80));
 
     EXPECT_EQ(HVUnit::GetAnnualFactor(), 250);
     host::RegisterCallbacks(nullptr, nullptr);
+}
+
+TEST(VolatilityUnitMembers, NameAnIndexOutsideTheirTablesByTheLastCaption)
+{
+    const struct
+    {
+        int index;
+        const char* period;
+        const char* priceKind;
+        const char* binCount;
+    } cases[] = {
+        {0, "日线", "收盘价", "10"},  {1, "周线", "成交量", "20"},  {2, "月线", "成交量", "50"},
+        {4, "年线", "成交量", "100"}, {5, "年线", "成交量", "100"}, {-1, "年线", "成交量", "100"},
+    };
+    for (const auto& [index, period, priceKind, binCount] : cases)
+    {
+        EXPECT_STREQ(HVUnit::GetPeriodName(index), period) << index;
+        EXPECT_STREQ(HVUnit::GetPriceKindName(index), priceKind) << index;
+        EXPECT_STREQ(HVUnit::GetBinCountName(index), binCount) << index;
+    }
+}
+
+/// The unit's own figure of 2π, 6.28318, and not the exact one: 1 / sqrt(2π) would be 0.3989422804.
+TEST(VolatilityDensity, DividesByTheRootOfTheUnitsFigureOfTwoPi)
+{
+    EXPECT_NEAR(NormalDensity(0), 0.3989424489, 1e-10);
+    EXPECT_NEAR(NormalDensity(-1), 0.2419708267, 1e-10);
+    const double values[] = {0, 2};
+    // Both values one away from 1; at 3, (exp(-9/2) + exp(-1/2)) / 2 / sqrt(6.28318).
+    EXPECT_NEAR(KernelMean(values, 1), 0.2419708267, 1e-10);
+    EXPECT_NEAR(KernelMeanSwapped(values, 3), 0.1232013385, 1e-10);
+    EXPECT_EQ(KernelMean({}, 1), 0);
 }
 
 } // namespace

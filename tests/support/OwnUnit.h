@@ -14,13 +14,14 @@ template <class Unit>
 class OwnUnit
 {
 public:
-    OwnUnit(const RECT& rect, UINT loadTimer)
+    /// `loadTimer` 0 for a unit that sets none.
+    explicit OwnUnit(const RECT& rect, UINT loadTimer = 0)
     {
         // Before the unit exists: it names its settings file as it is made.
         g_userPath = m_folder.Path();
         m_unit = MakeWindow<Unit>();
         m_created = m_unit->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, CWnd::FromHandle(m_pane), 0);
-        if (m_created)
+        if (m_created && loadTimer)
             m_unit->SendMessage(WM_TIMER, loadTimer);
     }
 

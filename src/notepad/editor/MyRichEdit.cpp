@@ -93,6 +93,15 @@ bool CMyRichEdit::Load(std::string_view rtf)
     return false;
 }
 
+bool CMyRichEdit::LoadRtfResource(UINT id, const char* type)
+{
+    const HINSTANCE module = AfxGetResourceHandle();
+    const HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), type);
+    const HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+    const auto* bytes = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
+    return bytes && Load({bytes, SizeofResource(module, found)});
+}
+
 void CMyRichEdit::Clear()
 {
     const Freeze freeze(*this);

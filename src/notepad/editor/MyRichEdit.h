@@ -26,6 +26,9 @@ public:
 
     /// Replaces the content. When that fails the editor is empty.
     bool Load(std::string_view rtf);
+    /// `Load` of the RTF that the library holds as resource `id` of `type`; false, and the content as it was, when it
+    /// holds none.
+    bool LoadRtfResource(UINT id, const char* type);
     void Clear();
     bool IsEmpty() const { return GetTextLength() == 0; }
     /// Inserts a line break and `text` at the end, and leaves the caret there.

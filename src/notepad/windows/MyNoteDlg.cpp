@@ -182,3 +182,15 @@ void CMyNoteDlg::OnTopmost()
     SetDlgItemText(IDC_NOTE_TOPMOST, m_topmost ? "取消置顶" : "窗口置顶");
     SetWindowPos(m_topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
+
+void DispatchWaitingMessages()
+{
+    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);)
+    {
+        // Taken from the queue, the end of the loop would be lost: it goes back for the loop that runs it.
+        if (message.message == WM_QUIT)
+            return PostQuitMessage(static_cast<int>(message.wParam));
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}

@@ -124,3 +124,6 @@ private:
     int m_dpi = 96;
     int m_leftWidth = 94; ///< at 96 DPI
 };
+
+/// Dispatches every message that waits in the thread's queue.
+void DispatchWaitingMessages();

@@ -238,3 +238,8 @@ CheckOutcome CheckFileWorker::Run::Check()
     }
     return expected.empty() ? CheckOutcome::NothingToCompare : CheckOutcome::Compared;
 }
+
+CString CheckFileWorker::SumOf(const CString& relative) const
+{
+    return Md5Of(WithSeparator(m_baseFolder) + relative);
+}

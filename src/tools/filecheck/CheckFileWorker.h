@@ -51,6 +51,9 @@ public:
     const FileSums& Expected() const;
     const FileSums& Computed() const;
 
+    /// The MD5 of a file of the base folder, as 32 hexadecimal characters; empty when it cannot be read.
+    CString SumOf(const CString& relative) const;
+
 private:
     struct Run;
     struct ThreadStart;

@@ -104,6 +104,16 @@ void PUCUUnit::SetData(const UnitDataBlock* block)
     ShowBars(data.instrument.code, data.name, std::move(data.bars));
 }
 
+void PUCUUnit::LoadMarketIndex()
+{
+    const Instrument index{kMarketShanghai, "999999"};
+    const WindowInUse inUse(*this);
+    const WindowWatch alive(this);
+    // The host may close the pane while it prepares the index.
+    if (host::PrepareInstrument(index) && alive)
+        ShowBars(index.code, host::DisplayName(index), host::FetchBars(index, HostDataRequest::DayBars));
+}
+
 void PUCUUnit::ShowBars(const CString& code, const CString& name, std::vector<BarRecord> bars)
 {
     m_code = code;

@@ -18,6 +18,9 @@ public:
     void ApplyScheme(const CMyEnv* scheme) override;
     BOOL PreTranslateMessage(MSG* message) override;
 
+    /// Shows the Shanghai Composite Index, whose bars it fetches itself: for a pane that pushes none.
+    void LoadMarketIndex();
+
 protected:
     const MessageMap& GetMessageMap() const override;
 

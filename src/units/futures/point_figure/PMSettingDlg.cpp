@@ -112,6 +112,14 @@ void CPMSetting::SetPer(double percent)
     UpdateData(false);
 }
 
+void CPMSetting::HideAtrLine()
+{
+    // Shown even while the dialog is hidden; before the dialog has its window there is no line.
+    const HWND edit = m_hWnd ? ::GetDlgItem(m_hWnd, IDC_PM_ATR_LENGTH) : nullptr;
+    if (edit && (GetWindowLongPtrA(edit, GWL_STYLE) & WS_VISIBLE))
+        ShowLine(PMBoxKind::Atr, false);
+}
+
 void CPMSetting::SetKind(PMBoxKind kind)
 {
     if (kind == m_values.kind)

@@ -16,6 +16,9 @@ public:
     void SetAtr(int length);
     void SetPer(double percent);
 
+    /// Hides the ATR line when it is shown.
+    void HideAtrLine();
+
 protected:
     const MessageMap& GetMessageMap() const override;
     void DoDataExchange(CDataExchange* dx) override;

@@ -1,5 +1,7 @@
 #include "seasonal/SeasonSource.h"
 
+#include "Dates.h"
+#include "DayFile.h"
 #include "HostBridge.h"
 
 namespace
@@ -7,6 +9,19 @@ namespace
 std::span<const Instrument> InstrumentsInUse(const SCSettings& settings)
 {
     return std::span(settings.instruments).first(settings.InstrumentCount());
+}
+
+/// Outside the stock markets, a bar of each record that has a date, with that date and the close as stored.
+std::vector<BarRecord> ReadDayBars(const Instrument& instrument)
+{
+    if (instrument.market <= kMarketBeijing)
+        return host::FetchBars(instrument, HostDataRequest::DayBars);
+
+    host::PrepareInstrument(instrument, kPrepareDayFile);
+    std::vector<BarRecord> bars;
+    for (const DayFileRecord& record : ReadDayFile(instrument.market, instrument.code))
+        bars.push_back({.date = DateFromYmd(static_cast<int>(record.date)), .close = record.close});
+    return bars;
 }
 } // namespace
 
@@ -23,5 +38,19 @@ BarPair FetchBarPair(const SCSettings& settings, HostDataRequest request)
     BarPair bars;
     std::ranges::transform(InstrumentsInUse(settings), bars.begin(),
                            [request](const Instrument& instrument) { return host::FetchBars(instrument, request); });
+    return bars;
+}
+
+bool UsesOnlyStockMarkets(const SCSettings& settings)
+{
+    return std::ranges::all_of(InstrumentsInUse(settings), [](const Instrument& instrument) {
+        return instrument.market <= kMarketBeijing || instrument.market == kAnyMarket;
+    });
+}
+
+BarPair ReadLocalDayBars(const SCSettings& settings)
+{
+    BarPair bars;
+    std::ranges::transform(InstrumentsInUse(settings), bars.begin(), ReadDayBars);
     return bars;
 }

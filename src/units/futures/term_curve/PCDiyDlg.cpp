@@ -9,6 +9,8 @@
 
 PCDiyDlg::PCDiyDlg(std::vector<BarDate> dates) : CDialog(IDD_CUSTOM_DATES), m_dates(std::move(dates)) {}
 
+PCDiyDlg::PCDiyDlg(const CWnd* parent) : CDialog(IDD_CUSTOM_DATES, parent) {}
+
 const MessageMap& PCDiyDlg::GetMessageMap() const
 {
     static constexpr MessageEntry entries[] = {

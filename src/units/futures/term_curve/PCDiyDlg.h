@@ -12,6 +12,8 @@ class PCDiyDlg : public CDialog
 {
 public:
     explicit PCDiyDlg(std::vector<BarDate> dates);
+    /// Starts with no dates.
+    explicit PCDiyDlg(const CWnd* parent);
     ~PCDiyDlg() override { DestroyWindow(); }
 
     const std::vector<BarDate>& GetDates() const { return m_dates; }

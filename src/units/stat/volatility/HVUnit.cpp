@@ -193,6 +193,21 @@ int HVUnit::GetBinCount() const
     return LeadingInt(kBinCounts[m_nBinsIndex]);
 }
 
+const char* HVUnit::GetPeriodName(int index)
+{
+    return CaptionOrLast(kPeriodLabels, index);
+}
+
+const char* HVUnit::GetPriceKindName(int index)
+{
+    return CaptionOrLast(kPriceKinds, index);
+}
+
+const char* HVUnit::GetBinCountName(int index)
+{
+    return CaptionOrLast(kBinCounts, index);
+}
+
 void HVUnit::PickDate(bool start)
 {
     const WindowInUse inUse(*this);

@@ -29,6 +29,11 @@ public:
 
     void SetDefaultColors(bool dark) override;
 
+    /// An index outside the table gives its last caption.
+    static const char* GetPeriodName(int index);
+    static const char* GetPriceKindName(int index);
+    static const char* GetBinCountName(int index);
+    COLORREF GetSelCurveColor() const { return HVPalette::kCurve[m_nSelWindow]; }
     /// The volatility of the window in the frequency chart, a value for each bar: 0 for the bars before the window
     /// is full, and all 0 when there are not more bars than the window is long.
     std::vector<float> GetSelSeries() const { return m_study.curves[m_nSelWindow].byBar; }

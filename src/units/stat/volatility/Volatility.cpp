@@ -2,11 +2,13 @@
 
 #include "framework/Number.h"
 
-#include <numbers>
 #include <numeric>
 
 namespace
 {
+/// 2π as the unit has always written it. Exact 2π would move every density in the seventh digit.
+constexpr double kTwoPi = 6.28318;
+
 template <class Value>
 double Mean(std::span<const Value> values)
 {
@@ -95,7 +97,7 @@ VolatilityStudy::VolatilityStudy(std::span<const BarRecord> bars, const Volatili
 
 double NormalDensity(double x)
 {
-    return std::exp(-x * x / 2) / std::sqrt(2 * std::numbers::pi);
+    return std::exp(-x * x / 2) / std::sqrt(kTwoPi);
 }
 
 double KernelValue(double x, double value)

@@ -76,7 +76,7 @@ struct VolatilityStudy
     SeriesRange range; ///< of all the curves that have values
 };
 
-/// The density of the standard normal distribution, exp(-x^2 / 2) / sqrt(2 pi), and the estimate of a density that
+/// The density of the standard normal distribution, exp(-x^2 / 2) / sqrt(6.28318), and the estimate of a density that
 /// uses it as its kernel with a bandwidth of 1: the mean of NormalDensity(x - value) over the values, 0 without any.
 double NormalDensity(double x);
 double KernelValue(double x, double value);
