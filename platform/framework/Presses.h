@@ -10,7 +10,8 @@
 /// openers say so: whatever opens calls `PressOpens`, which marks the press that the thread is handling, and the
 /// window table then lets the double click that follows that press on the same window go unhandled, whichever window
 /// or handler would have taken it. The framework's modal boxes, dialogs and menus call it, as do the host's openers
-/// in the bridge and the kit's drop-down lists.
+/// in the bridge and the units' own lists. A drop-down list that closes when its field is pressed again need not:
+/// the second press opens it again, and a double click leaves it open.
 namespace framework
 {
 /// Marks the press of the left button that is being handled, if one is: its double click will do nothing. Outside a
