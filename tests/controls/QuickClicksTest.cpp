@@ -16,8 +16,6 @@ namespace
 /// Quicker than the double-click time, and at one point: the system makes the second and the fourth a double click
 /// wherever the window's class asks for double clicks.
 constexpr int kClicks = 4;
-/// Longer than a dialog takes to open and close again, so that a click after one is still the second of a pair.
-constexpr UINT kDoubleClickMs = 3000;
 constexpr UINT kChosen = WM_USER + 515;
 constexpr UINT kId = 7;
 constexpr CPoint kRightArrow{19, 10};
@@ -52,9 +50,8 @@ protected:
         int expected = kClicks;
     };
 
-    QuickClicks() : m_doubleClickMs(GetDoubleClickTime())
+    QuickClicks()
     {
-        SetDoubleClickTime(kDoubleClickMs);
         tabs.Create(CSwitchEx::kClassName, "", WS_VISIBLE, CRect(), &parent, 1);
         scrolled.Create(CSwitchEx::kClassName, "", WS_VISIBLE, CRect(), &parent, 2);
         for (CSwitchEx* const strip : {&tabs, &scrolled})
@@ -79,7 +76,6 @@ protected:
         cells.CreateCtrl(kId, &parent, CRect(210, 120, 330, 144));
         real::Focus(window);
     }
-    ~QuickClicks() override { SetDoubleClickTime(m_doubleClickMs); }
 
     int Count(UINT message, std::optional<LPARAM> value = std::nullopt) const
     {
@@ -113,7 +109,7 @@ protected:
     UCSelectBtn cells{{"日", "周", "月"}};
 
 private:
-    UINT m_doubleClickMs;
+    const real::LongDoubleClicks m_longDoubleClicks;
 };
 
 TEST_F(QuickClicks, EveryClickStepsAndEveryDoubleClickOpensOnce)

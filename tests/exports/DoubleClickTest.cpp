@@ -16,8 +16,21 @@ namespace
 /// Real presses at one point, quicker than the double-click time: the system makes the second and the fourth a double
 /// click wherever the window's class asks for double clicks.
 constexpr int kClicks = 4;
-/// Longer than a dialog takes to open and close again, so that a click after one is still the second of a pair.
-constexpr UINT kDoubleClickMs = 3000;
+constexpr SIZE kCorrelationPane{1150, 500};
+constexpr SIZE kRegressionPane{1700, 700};
+constexpr SIZE kPucuPane{600, 650};
+/// The timers of a unit's first load: the others', and the regression and correlation units'.
+constexpr UINT_PTR kLoadTimers[] = {1000, 1001};
+
+/// In the correlation unit's pane, with two instruments across: the corner and the cell that adds a third.
+constexpr POINT kCornerCell{60, 50};
+constexpr POINT kAddColumnCell{420, 50};
+/// In the counter-clockwise unit's pane.
+constexpr POINT kPucuHelpIcon{588, 12};
+constexpr POINT kPucuSettingsIcon{569, 12};
+/// In a term-curve unit of the default pane: the variety button, and the first variety of the fourth exchange.
+constexpr POINT kVarietyButton{60, 15};
+constexpr POINT kCopperInPicker{320, 58};
 
 struct Spot
 {
@@ -29,9 +42,8 @@ struct Spot
 class QuickClicks : public DllTest
 {
 protected:
-    QuickClicks() : m_doubleClickMs(GetDoubleClickTime())
+    QuickClicks()
     {
-        SetDoubleClickTime(kDoubleClickMs);
         real::MoveAway();
         for (const char* code : {"600001", "600002"})
             host.services.GetMarket().Add({.market = 1, .code = code, .name = code}, DayBars({10, 11, 10.5, 12, 13}));
@@ -48,13 +60,12 @@ protected:
             WriteIni(folders.user + "user_tool.ini", "Xgx-Test_1_1-默认方案", key, value);
         }
     }
-    ~QuickClicks() override { SetDoubleClickTime(m_doubleClickMs); }
 
     /// A unit whose first load has run. Its settings section ends in its type and 1.
     HWND Open(UnitType type, SIZE size)
     {
         const HWND unit = CreateUnit(type, static_cast<long>(type), 1, size);
-        for (const UINT_PTR timer : {1000, 1001})
+        for (const UINT_PTR timer : kLoadTimers)
         {
             if (KillTimer(unit, timer))
                 SendMessageA(unit, WM_TIMER, timer, 0);
@@ -79,7 +90,7 @@ protected:
 
     HWND OpenCounterClockwise()
     {
-        const HWND unit = Open(UnitType::CounterClockwise, {600, 650});
+        const HWND unit = Open(UnitType::CounterClockwise, kPucuPane);
         std::vector<BarRecord> bars = DayBars(std::vector<float>(30, 10));
         const UnitDataBlock block{1, "600001", "甲", static_cast<int>(bars.size()), bars.data()};
         dll->QvnRun_ProcessMsg(GetParent(unit), WM_UNIT_SETDATA, reinterpret_cast<WPARAM>(&block), 0);
@@ -127,7 +138,7 @@ private:
         return DayBars(closes);
     }
 
-    UINT m_doubleClickMs;
+    const real::LongDoubleClicks m_longDoubleClicks;
 };
 
 TEST_F(QuickClicks, ADoubleClickOpensOnceAndStepsTwice)
@@ -154,26 +165,24 @@ TEST_F(QuickClicks, ADoubleClickOpensOnceAndStepsTwice)
     const Row rows[] = {
         {"the correlation unit's corner cell, which asks for the picker",
          [&] {
-             return Spot{Open(UnitType::Correlation, {1150, 500}), {60, 50}};
+             return Spot{Open(UnitType::Correlation, kCorrelationPane), kCornerCell};
          },
          [&] { return Calls(HostServiceRequest::PickInstruments); }, kOpened},
         {"the correlation unit's cell that adds a column, which asks for a code",
          [&] {
-             return Spot{Open(UnitType::Correlation, {1150, 500}), {420, 50}};
+             return Spot{Open(UnitType::Correlation, kCorrelationPane), kAddColumnCell};
          },
          [&] { return Calls(HostServiceRequest::CodeInput); }, kOpened},
         {"the correlation unit's help button", [&] { return Control(UnitType::Correlation, CXGXUnit::kHelpBtn); },
          [&] { return Calls(HostCommand::OpenLink); }, kOpened},
         {"the regression unit's link to an instrument",
          [&] {
-             const HWND unit = Open(UnitType::Regression, {1700, 700});
+             const HWND unit = Open(UnitType::Regression, kRegressionPane);
              return Spot{unit, Shown().PointOf("跳转->")};
          },
          [&] { return Calls(HostCommand::OpenInstrument); }, kOpened},
         {"the regression unit's help button",
-         [&] {
-             return Control(UnitType::Regression, HGUnit::kHelpBtn, {1700, 700});
-         },
+         [&] { return Control(UnitType::Regression, HGUnit::kHelpBtn, kRegressionPane); },
          [&] { return Calls(HostCommand::OpenLink); }, kOpened},
         {"the volatility unit's help button", [&] { return Control(UnitType::Volatility, HVUnit::kHelpBtn); },
          [&] { return Calls(HostCommand::OpenLink); }, kOpened},
@@ -184,13 +193,13 @@ TEST_F(QuickClicks, ADoubleClickOpensOnceAndStepsTwice)
          [&] { return Calls(HostServiceRequest::PickInstruments); }, kOpened},
         {"the counter-clockwise unit's help icon",
          [&] {
-             return Spot{OpenCounterClockwise(), {588, 12}};
+             return Spot{OpenCounterClockwise(), kPucuHelpIcon};
          },
          [&] { return Calls(HostCommand::OpenLink); }, kOpened},
         {"the counter-clockwise unit's settings icon, which opens a dialog",
          [&] {
              expectDialogs(kOpened);
-             return Spot{OpenCounterClockwise(), {569, 12}};
+             return Spot{OpenCounterClockwise(), kPucuSettingsIcon};
          },
          [&] { return dialogs; }, kOpened},
         {"the point-and-figure chart's help button",
@@ -220,11 +229,10 @@ TEST_F(QuickClicks, ADoubleClickOpensOnceAndStepsTwice)
 TEST_F(QuickClicks, ADoubleClickOnTheTermCurvesVarietyLeavesItsPickerOpen)
 {
     const HWND unit = Open(UnitType::TermCurve, kPaneSize);
-    constexpr POINT kVariety{60, 15};
-    real::Click(unit, kVariety);
-    real::Click(unit, kVariety);
+    real::Click(unit, kVarietyButton);
+    real::Click(unit, kVarietyButton);
     EXPECT_TRUE(Shown().Find("大连"));
-    Click(unit, {50 + 90 * 3, 58}); // the first variety of the fourth exchange
+    Click(unit, kCopperInPicker);
     EXPECT_TRUE(Shown().Find("铜 - CU"));
     EXPECT_FALSE(Shown().Find("大连"));
 }

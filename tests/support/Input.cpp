@@ -202,6 +202,17 @@ void MoveTo(HWND window, POINT point)
     Pump();
 }
 
+LongDoubleClicks::LongDoubleClicks() : m_previousMs(GetDoubleClickTime())
+{
+    constexpr UINT kLongMs = 3000;
+    SetDoubleClickTime(kLongMs);
+}
+
+LongDoubleClicks::~LongDoubleClicks()
+{
+    SetDoubleClickTime(m_previousMs);
+}
+
 void MoveAway()
 {
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);

@@ -52,6 +52,20 @@ void Focus(HWND window);
 /// To the window that has the focus.
 void PressKey(UINT key, std::initializer_list<UINT> held = {});
 
+/// While it lives, two clicks make a double click for longer than a dialog takes to open and close again, so that a
+/// click after one is still the second of its pair.
+class LongDoubleClicks
+{
+public:
+    LongDoubleClicks();
+    LongDoubleClicks(const LongDoubleClicks&) = delete;
+    LongDoubleClicks& operator=(const LongDoubleClicks&) = delete;
+    ~LongDoubleClicks();
+
+private:
+    UINT m_previousMs;
+};
+
 } // namespace real
 
 } // namespace test
