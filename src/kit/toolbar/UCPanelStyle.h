@@ -13,6 +13,8 @@ public:
     void SetDpi(int dpi);
     int GetDpi() const { return m_nDpi; }
     int Scale(int value) const { return ScaleByDpi(kDesignDpi, m_nDpi, value); }
+    /// The titles' font at the style's DPI, which the caller selects before `DrawTitle`; the style keeps it.
+    HFONT GetFont() const { return m_font; }
 
     /// A framed box with one line of text, in the selected font. `flags` aligns it horizontally.
     void DrawTitle(CDC& dc, const RECT& rc, const CString& text, UINT flags) const;

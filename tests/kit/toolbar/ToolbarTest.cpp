@@ -211,15 +211,28 @@ TEST_F(Toolbar, StartsDarkAndFollowsAScaleMessage)
     EXPECT_EQ(button->GetDpi(), 96);
 }
 
-TEST(PanelStyle, TitleIsInsetAndFramed)
+/// The caller selects the style's font, which follows the style's DPI.
+TEST(PanelStyle, TitleIsInsetAndFramedInTheStylesFont)
 {
     const test::Canvas canvas(120, 40);
     CDC dc(canvas.Dc());
     UCPanelStyle panel;
+    EXPECT_EQ(CFont::Describe(panel.GetFont()).lfHeight, -13);
     panel.SetDpi(144);
+    const LOGFONTA font = CFont::Describe(panel.GetFont());
+    EXPECT_EQ(font.lfHeight, -20);
+    EXPECT_EQ(font.lfWeight, FW_NORMAL);
+    EXPECT_STREQ(font.lfFaceName, "微软雅黑");
+
     test::TextRecorder recorder;
-    panel.DrawTitle(dc, {10, 5, 110, 35}, "苹果", DT_LEFT);
-    EXPECT_EQ(recorder.Take().Find("苹果")->rect.left, 18);
+    {
+        const ScopedSelect selected(dc, panel.GetFont());
+        panel.DrawTitle(dc, {10, 5, 110, 35}, "苹果", DT_LEFT);
+    }
+    const std::optional<test::PaintedText> title = recorder.Take().Find("苹果");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->rect.left, 18);
+    EXPECT_EQ(title->fontHeight, -20);
     EXPECT_EQ(CRect(canvas.Pixels().BoundsOf(0xC9C5C3)), CRect(10, 5, 111, 36));
 }
 } // namespace
