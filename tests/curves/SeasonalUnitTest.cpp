@@ -261,55 +261,99 @@ TEST(SeasonSource, TellsWhetherEveryInstrumentInUseIsOfAStockMarket)
     }
 }
 
-/// The stock market's bars come from the host, the others' from the day file below the current folder, after the host
-/// was asked to write it.
-TEST(SeasonSource, ReadsTheDayFileOfAnInstrumentOutsideTheStockMarkets)
+/// A host that answers day bars and logs every call, and a current folder with the host's day files below it.
+class SeasonDayFiles : public testing::Test
 {
-    static std::vector<std::string> calls;
-    calls.clear();
-    host::RegisterCallbacks(
-        [](const char* code, std::uint16_t market, HostDataRequest request, void* buffer, std::uint16_t count, BarDate*,
-           BarDate*, std::uint8_t, std::uint32_t) {
-            calls.push_back(FormatText("bars %u %s %d", market, code, static_cast<int>(request)).GetString());
-            const BarRecord bars[] = {{.date = {2024, 3, 14}, .close = 10}, {.date = {2024, 3, 15}, .close = 11}};
-            if (request != HostDataRequest::DayBars || count < std::size(bars))
-                return -1;
-            std::ranges::copy(bars, static_cast<BarRecord*>(buffer));
-            return static_cast<int>(std::size(bars));
-        },
-        [](const char* code, int market, void*, int, HostCommand command, std::int16_t sub, int) {
-            calls.push_back(
-                FormatText("command %d %d %s %d", static_cast<int>(command), market, code, sub).GetString());
-            return 1;
-        });
-    const TempFolder folder;
-    const DayFileRecord days[] = {{.date = 20240314, .close = 8101},
-                                  {.date = 0, .close = 1},
-                                  {.date = 20240315, .close = NAN},
-                                  {.date = 20240318, .close = 7000.5f}};
-    WriteBytes(folder / "vipdoc\\ds\\lday\\28#AP2405.day", {reinterpret_cast<const char*>(days), sizeof days});
-    std::array<char, MAX_PATH> before{};
-    GetCurrentDirectoryA(before.size(), before.data());
-    SetCurrentDirectoryA(folder.Path().c_str());
+protected:
+    SeasonDayFiles()
+    {
+        s_calls.clear();
+        host::RegisterCallbacks(&Bars, &Command);
+        GetCurrentDirectoryA(static_cast<DWORD>(m_before.size()), m_before.data());
+        SetCurrentDirectoryA(m_folder.Path().c_str());
+    }
+    ~SeasonDayFiles() override
+    {
+        SetCurrentDirectoryA(m_before.data());
+        host::RegisterCallbacks(nullptr, nullptr);
+    }
 
-    const SCSettings settings{.mode = SeasonMode::Spread, .instruments = {{{1, "600001"}, {28, "AP2405"}}}};
-    const BarPair bars = ReadLocalDayBars(settings);
-    SetCurrentDirectoryA(before.data());
-    host::RegisterCallbacks(nullptr, nullptr);
+    void WriteDayFile(const char* name, std::span<const DayFileRecord> days) const
+    {
+        WriteBytes(m_folder / (std::string("vipdoc\\ds\\lday\\") + name),
+                   {reinterpret_cast<const char*>(days.data()), days.size_bytes()});
+    }
 
-    EXPECT_THAT(
-        calls,
-        ElementsAre(
-            "bars 1 600001 4",
-            FormatText("command %d 28 AP2405 99", static_cast<int>(HostCommand::PrepareInstrument)).GetString()));
-    const auto dayAndClose = [](const std::vector<BarRecord>& series) {
+    static std::string PrepareCall(int market, const char* code)
+    {
+        return FormatText("command %d %d %s 99", static_cast<int>(HostCommand::PrepareInstrument), market, code)
+            .GetString();
+    }
+
+    static std::vector<std::pair<int, float>> DaysAndCloses(const std::vector<BarRecord>& series)
+    {
         std::vector<std::pair<int, float>> pairs;
         for (const BarRecord& bar : series)
             pairs.emplace_back(ToYmd(BarDate{bar.date}), float{bar.close}); // copies of the packed fields
         return pairs;
-    };
-    EXPECT_THAT(dayAndClose(bars[0]), ElementsAre(Pair(20240314, 10), Pair(20240315, 11)));
-    EXPECT_THAT(dayAndClose(bars[1]),
+    }
+
+    static inline std::vector<std::string> s_calls;
+
+private:
+    static int Bars(const char* code, std::uint16_t market, HostDataRequest request, void* buffer, std::uint16_t count,
+                    BarDate*, BarDate*, std::uint8_t, std::uint32_t)
+    {
+        s_calls.push_back(FormatText("bars %u %s %d", market, code, static_cast<int>(request)).GetString());
+        const BarRecord bars[] = {{.date = {2024, 3, 14}, .close = 10}, {.date = {2024, 3, 15}, .close = 11}};
+        if (request != HostDataRequest::DayBars || count < std::size(bars))
+            return -1;
+        std::ranges::copy(bars, static_cast<BarRecord*>(buffer));
+        return static_cast<int>(std::size(bars));
+    }
+
+    static int Command(const char* code, int market, void*, int, HostCommand command, std::int16_t sub, int)
+    {
+        s_calls.push_back(FormatText("command %d %d %s %d", static_cast<int>(command), market, code, sub).GetString());
+        return 1;
+    }
+
+    const TempFolder m_folder;
+    std::array<char, MAX_PATH> m_before{};
+};
+
+/// The stock market's bars come from the host, the others' from the day file below the current folder, after the host
+/// was asked to write it.
+TEST_F(SeasonDayFiles, ReadsTheDayFileOfAnInstrumentOutsideTheStockMarkets)
+{
+    const DayFileRecord days[] = {{.date = 20240314, .close = 8101},
+                                  {.date = 0, .close = 1},
+                                  {.date = 20240315, .close = NAN},
+                                  {.date = 20240318, .close = 7000.5f}};
+    WriteDayFile("28#AP2405.day", days);
+
+    const SCSettings settings{.mode = SeasonMode::Spread, .instruments = {{{1, "600001"}, {28, "AP2405"}}}};
+    const BarPair bars = ReadLocalDayBars(settings);
+
+    EXPECT_THAT(s_calls, ElementsAre("bars 1 600001 4", PrepareCall(28, "AP2405")));
+    EXPECT_THAT(DaysAndCloses(bars[0]), ElementsAre(Pair(20240314, 10), Pair(20240315, 11)));
+    EXPECT_THAT(DaysAndCloses(bars[1]),
                 ElementsAre(Pair(20240314, 8101), Pair(20240315, NanSensitiveFloatEq(NAN)), Pair(20240318, 7000.5f)));
+}
+
+/// An unset market is -1 in the file's name, though the host is asked with its 16 bits.
+TEST_F(SeasonDayFiles, NamesTheDayFileOfAnUnsetMarketWithMinusOne)
+{
+    const DayFileRecord unset[] = {{.date = 20240314, .close = 5}, {.date = 20240315, .close = 6}};
+    const DayFileRecord unsigned16[] = {{.date = 20240314, .close = 99}};
+    WriteDayFile("-1#CU2405.day", unset);
+    WriteDayFile("65535#CU2405.day", unsigned16);
+
+    const SCSettings settings{.mode = SeasonMode::Single, .instruments = {{{kAnyMarket, "CU2405"}, {1, "600001"}}}};
+    const BarPair bars = ReadLocalDayBars(settings);
+
+    EXPECT_THAT(s_calls, ElementsAre(PrepareCall(kAnyMarket, "CU2405")));
+    EXPECT_THAT(DaysAndCloses(bars[0]), ElementsAre(Pair(20240314, 5), Pair(20240315, 6)));
+    EXPECT_THAT(bars[1], IsEmpty());
 }
 } // namespace

@@ -19,7 +19,8 @@ std::vector<BarRecord> ReadDayBars(const Instrument& instrument)
 
     host::PrepareInstrument(instrument, kPrepareDayFile);
     std::vector<BarRecord> bars;
-    for (const DayFileRecord& record : ReadDayFile(instrument.market, instrument.code))
+    // The market is a 16-bit field; the file is named with its signed value, so that an unset market reads -1#CODE.
+    for (const DayFileRecord& record : ReadDayFile(static_cast<std::int16_t>(instrument.market), instrument.code))
         bars.push_back({.date = DateFromYmd(static_cast<int>(record.date)), .close = record.close});
     return bars;
 }
