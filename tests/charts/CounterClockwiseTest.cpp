@@ -5,6 +5,7 @@
 #include "counter_clockwise/PUCUUnit.h"
 #include "counter_clockwise/PucuLayout.h"
 #include "framework/Screen.h"
+#include "support/Allocations.h"
 #include "support/OwnUnit.h"
 
 #include <climits>
@@ -84,6 +85,28 @@ TEST(CounterClockwiseCurve, GivesEqualWindowsEqualAverages)
     ASSERT_EQ(curve.Points().size(), 4u);
     for (const PucuPoint point : curve.Points().subspan(1))
         EXPECT_EQ(point.price, (0.1f + 0.1f + 0.1f) / 3);
+}
+
+/// Averages that cannot be held leave no curve, and no end of the curve reaches beyond what is held.
+TEST(CounterClockwiseCurve, HoldsNoAveragesWhenTheyCannotBeAllocated)
+{
+    constexpr int kBars = 2000;
+    PucuCurve curve;
+    Bars bars = Long(kBars);
+    {
+        // The averages' list and the larger sizes that it would grow through, but not the bars, which are moved in.
+        const RefusedAllocations refused(kBars / 2 * sizeof(PucuPoint), kBars * sizeof(PucuPoint));
+        curve.SetBars(std::move(bars));
+        EXPECT_GT(refused.Count(), 0);
+    }
+    EXPECT_TRUE(curve.Points().empty());
+    for (const int position : {100, kBars - 1, INT_MAX})
+    {
+        curve.SetLastBar(position);
+        EXPECT_TRUE(curve.Points().empty()) << position;
+    }
+    curve.SetSettings({.length = 24});
+    EXPECT_EQ(curve.Points().size(), kBars - 23u);
 }
 
 TEST(CounterClockwiseLayout, RingsTheCompass)
@@ -190,6 +213,27 @@ TEST_F(CounterClockwise, ABlockOfMoreBarsThanCanBeHeldShowsOnlyItsTitle)
 
     SendBlock(unit, BlockOf(bars));
     EXPECT_THAT(recorder.Take().Strings(), IsSupersetOf(shown));
+}
+
+/// As for bars that cannot be held: the title, no curve, and nothing read beyond the averages held.
+TEST_F(CounterClockwise, BarsWhoseAveragesCannotBeHeldShowOnlyTheirTitle)
+{
+    constexpr int kBars = 2000;
+    const Bars bars = Long(kBars);
+    const test::OwnUnit<PUCUUnit> unit({0, 0, 600, 650});
+    ASSERT_TRUE(unit.Created());
+    const UnitDataBlock block = BlockOf(bars);
+    {
+        const RefusedAllocations refused(kBars / 2 * sizeof(PucuPoint), kBars * sizeof(PucuPoint));
+        unit->SetData(&block);
+        EXPECT_GT(refused.Count(), 0);
+    }
+    EXPECT_THAT(PaintedTexts(unit->GetSafeHwnd()).Strings(), ElementsAre(kTitle));
+    unit->SetPos(kBars - 1);
+    EXPECT_THAT(PaintedTexts(unit->GetSafeHwnd()).Strings(), ElementsAre(kTitle));
+
+    unit->SetData(&block);
+    EXPECT_THAT(PaintedTexts(unit->GetSafeHwnd()).Strings(), IsSupersetOf(FiguresEndingAt(bars, kBars - 1)));
 }
 
 TEST_F(CounterClockwise, TakesConfirmedSettingsOnly)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <utility>
 
 namespace
@@ -87,13 +88,27 @@ void PucuCurve::SetLastBar(int position)
 
 std::span<const PucuPoint> PucuCurve::Points() const
 {
-    return std::span(m_averages).first(std::max(m_barsUsed - m_settings.length + 1, 0));
+    const auto filled = static_cast<std::size_t>(std::max(m_barsUsed - m_settings.length + 1, 0));
+    return std::span(m_averages).first(std::min(filled, m_averages.size()));
 }
 
 void PucuCurve::Recompute()
 {
     const std::size_t length = m_settings.length;
     m_averages.clear();
-    for (std::size_t first = 0; first + length <= m_bars.size(); ++first)
-        m_averages.push_back(AverageOf(std::span(m_bars).subspan(first, length)));
+    if (length > m_bars.size())
+        return;
+    try
+    {
+        std::vector<PucuPoint> averages;
+        averages.reserve(m_bars.size() - length + 1);
+        for (std::size_t first = 0; first + length <= m_bars.size(); ++first)
+            averages.push_back(AverageOf(std::span(m_bars).subspan(first, length)));
+        m_averages = std::move(averages);
+    }
+    catch (const std::bad_alloc&)
+    {
+        // Averages that cannot be held leave no curve; the title still names the bars.
+        m_averages = {};
+    }
 }
