@@ -1,6 +1,8 @@
 #include "ChartsFixture.h"
 
 #include "charts_ids.h"
+#include "point_figure/PMSettingDlg.h"
+#include "point_figure/PointMap.h"
 #include "services/Scheme.h"
 
 #include <cfloat>
@@ -334,6 +336,29 @@ TEST_F(PointMap, HidesWithItsSettingsDialogWhenAReloadFails)
     EXPECT_FALSE(IsWindowVisible(chart));
     EXPECT_TRUE(IsWindow(dialog) && !IsWindowVisible(dialog));
     EXPECT_EQ(Stored("FanZ"), kNoKey);
+}
+
+/// The ATR kind's label, length and range, hidden when they show; before the dialog has its window, nothing.
+TEST(PointMapSettings, HideTheAtrLine)
+{
+    CPointMap chart(nullptr);
+    chart.SetSettings({.kind = PMBoxKind::Atr});
+    const WindowPtr<CPMSetting> dialog = MakeWindow<CPMSetting>(chart);
+    dialog->HideAtrLine();
+    ASSERT_TRUE(dialog->Create(IDD_PM_SETTING));
+
+    const auto shown = [&dialog](int id) {
+        return (GetWindowLongA(GetDlgItem(dialog->GetSafeHwnd(), id), GWL_STYLE) & WS_VISIBLE) != 0;
+    };
+    const int line[] = {IDC_PM_ATR_LABEL, IDC_PM_ATR_LENGTH, IDC_PM_ATR_RANGE};
+    for (const int id : line)
+        EXPECT_TRUE(shown(id)) << id;
+    dialog->HideAtrLine();
+    for (const int id : line)
+        EXPECT_FALSE(shown(id)) << id;
+    EXPECT_TRUE(shown(IDC_PM_BAR_COUNT));
+    dialog->HideAtrLine();
+    EXPECT_FALSE(shown(IDC_PM_ATR_LENGTH));
 }
 
 } // namespace
