@@ -21,6 +21,10 @@ class ExpectationChecker : public testing::EmptyTestEventListener
     }
 };
 
+/// Windows' own double-click time. A test that lengthens it for a while (test::real::LongDoubleClicks) may be killed
+/// at its time limit before it puts it back, and the desktop keeps the setting: each program starts from this one.
+constexpr UINT kSystemDoubleClickMs = 500;
+
 /// What a host has running before it loads the library.
 void StartHostLibraries()
 {
@@ -35,6 +39,7 @@ void StartHostLibraries()
 int main(int argc, char** argv)
 {
     test::InstallFaultHandler();
+    SetDoubleClickTime(kSystemDoubleClickMs);
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new ExpectationChecker);
     StartHostLibraries();
