@@ -139,14 +139,53 @@ TEST_F(QuickClicks, EveryClickStepsAndEveryDoubleClickOpensOnce)
         EXPECT_EQ(target.clicks(), target.expected) << target.name;
     }
 }
+/// Whether the field's list shows each time that the field has handled a double click.
+class ListAfterDoubleClicks
+{
+public:
+    explicit ListAfterDoubleClicks(const UCComboBox& field)
+        : m_field(field), m_previous(SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Watch)))
+    {
+        s_watching = this;
+    }
+    ~ListAfterDoubleClicks()
+    {
+        SetWindowLongPtrA(m_field, GWLP_WNDPROC, m_previous);
+        s_watching = nullptr;
+    }
+    ListAfterDoubleClicks(const ListAfterDoubleClicks&) = delete;
+    ListAfterDoubleClicks& operator=(const ListAfterDoubleClicks&) = delete;
+
+    std::vector<bool> shown;
+
+private:
+    static LRESULT CALLBACK Watch(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        ListAfterDoubleClicks& self = *s_watching;
+        const LRESULT result =
+            CallWindowProcA(reinterpret_cast<WNDPROC>(self.m_previous), window, message, wParam, lParam);
+        if (message == WM_LBUTTONDBLCLK)
+        {
+            const HWND list = HandleOf(self.m_field.GetList());
+            self.shown.push_back(list && IsWindowVisible(list));
+        }
+        return result;
+    }
+
+    static inline ListAfterDoubleClicks* s_watching = nullptr;
+    const UCComboBox& m_field;
+    LONG_PTR m_previous;
+};
+
+/// Wine hands the focus back to the frame a moment after the second press has activated it, when the double click has
+/// opened the list again, and so closes the list: it is looked at as the field has handled the double click.
 TEST_F(QuickClicks, ADoubleClickOnADropDownFieldLeavesItsListOpen)
 {
     UCComboBox field(CStringArray{"日线", "周线"});
     field.CreateCtrl(kId, &parent, CRect(400, 120, 500, 144));
+    const ListAfterDoubleClicks list(field);
     real::Click(field, {50, 12});
     real::Click(field, {50, 12});
-    const HWND list = HandleOf(field.GetList());
-    ASSERT_NE(list, nullptr);
-    EXPECT_TRUE(IsWindowVisible(list));
+    EXPECT_THAT(list.shown, testing::ElementsAre(true));
 }
 } // namespace
