@@ -32,6 +32,9 @@ namespace
 constexpr UINT kDialogTimerMilliseconds = 40;
 constexpr int kMostPanes = 10;
 constexpr int kCloseRounds = 20;
+/// The most bytes typed at once: a long text is for a field that takes text, and not in the tour.
+constexpr int kShortText = 30;
+constexpr int kLongText = 3000;
 constexpr std::chrono::seconds kStallLimit{60};
 /// How long a stuck run's report waits for the GUI thread to answer.
 constexpr UINT kAnswerMilliseconds = 2000;
@@ -216,7 +219,7 @@ struct Monkey::Interceptions
     test::Interception<"CreateFileA", decltype(CreateFileA)> createFile;
 };
 
-/// Ends the process, saying what the monkey did last, when it stops getting anywhere.
+/// Ends the process, saying what the monkey did last, when no action, nor any step of one, has ended for a while.
 struct Monkey::Watchdog
 {
     explicit Watchdog(Monkey& monkey) : thread([this, &monkey] { Watch(monkey); }) {}
@@ -295,9 +298,15 @@ void Monkey::Note(const std::string& what)
     ++m_watchdog->progress;
     if (std::getenv("QVN_MONKEY_TRACE"))
     {
-        std::fprintf(stderr, "%d %s\n", m_count - 1, what.c_str());
+        const std::chrono::duration<double> since = std::chrono::steady_clock::now() - m_start;
+        std::fprintf(stderr, "%.3f %d %s\n", since.count(), m_count - 1, what.c_str());
         std::fflush(stderr);
     }
+}
+
+void Monkey::Step()
+{
+    ++m_watchdog->progress;
 }
 
 std::string Monkey::LastActions() const
@@ -383,7 +392,7 @@ void Monkey::ForgetHostCalls()
 
 void Monkey::Tour()
 {
-    m_quickDialogs = true;
+    m_touring = true;
     for (const UnitType type : kUnitTypes)
     {
         const HWND pane = NewPane({800, 500});
@@ -425,7 +434,7 @@ void Monkey::Tour()
         PlayInWindow(window);
     }
     CloseEverything();
-    m_quickDialogs = false;
+    m_touring = false;
 }
 
 void Monkey::CloseUnitsPopupsAndTips()
@@ -456,6 +465,7 @@ void Monkey::CloseEverything()
             PostMessageA(window, WM_CLOSE, 0, 0);
         }
         test::PumpFor(std::chrono::milliseconds(50));
+        Step();
     }
     for (const HWND window : VisibleTopLevels(m_terminal.frame))
         ADD_FAILURE() << "A window that does not close: " << Describe(window);
@@ -537,9 +547,14 @@ void Monkey::PlayInWindow(HWND window)
             return test::PressKey(target, key);
         }
     }
-    case 9:
+    case 9: {
+        // A long text tries a field's limits. Elsewhere it would only take time: for each character that a dialog
+        // without controls is sent, Wine's dialog manager asks every window below it whether it is an accelerator.
+        const bool takesText = (SendMessageA(target, WM_GETDLGCODE, 0, 0) & DLGC_WANTCHARS) != 0;
+        const bool longText = !m_touring && takesText && m_dice.Chance(5);
         Note("  type " + Describe(target));
-        return test::TypeText(target, m_dice.Text(m_dice.Chance(5) ? 3000 : 30));
+        return test::TypeText(target, m_dice.Text(longText ? kLongText : kShortText), [this] { Step(); });
+    }
     case 10:
         if (className == WC_BUTTONA && IsWindowEnabled(target))
         {
@@ -1076,7 +1091,7 @@ void Monkey::DriveDialogs()
         {
             // A run of the screener may take a while; the dialog is being played with, not forgotten.
             const test::DialogInHand inHand(dialog);
-            for (int i = m_quickDialogs ? 0 : m_dice.Between(0, 12);
+            for (int i = m_touring ? 0 : m_dice.Between(0, 12);
                  i > 0 && IsWindowVisible(dialog) && IsWindowEnabled(dialog); --i)
                 PlayInWindow(dialog);
         }
@@ -1085,7 +1100,7 @@ void Monkey::DriveDialogs()
             return;
     }
     const int attempt = m_closeTries[dialog]++;
-    if (attempt == 0 && !m_quickDialogs && m_dice.Chance(40))
+    if (attempt == 0 && !m_touring && m_dice.Chance(40))
         PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     else if (attempt < 3)
         PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);

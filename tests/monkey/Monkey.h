@@ -11,6 +11,7 @@
 #include "support/DllTest.h"
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <list>
 #include <map>
@@ -65,6 +66,8 @@ private:
     void Do(const char* name, Action action);
     void ForgetHostCalls();
     void Note(const std::string& what);
+    /// One step of a long action, such as a typed character: the watchdog counts it as progress.
+    void Step();
     std::string LastActions() const;
 
     // What the user does.
@@ -119,12 +122,14 @@ private:
     int m_dpi = 96;
     bool m_connected = true;
     int m_count = 0;
+    const std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now(); ///< For the trace.
     std::array<std::string, 24> m_last{};
     std::vector<HWND> m_drivenDialogs;
     std::set<HWND> m_modeless;        ///< Seen while no modal dialog was open.
     std::map<HWND, int> m_closeTries; ///< Of the modal dialogs, once the monkey has done with them.
     UINT_PTR m_dialogTimer = 0;
-    bool m_quickDialogs = false; ///< Closes each modal dialog at once, as the tour wants.
+    /// The tour closes each modal dialog at once and types only short texts, so that each round takes about as long.
+    bool m_touring = false;
 
     struct Interceptions;
     std::unique_ptr<Interceptions> m_interceptions;

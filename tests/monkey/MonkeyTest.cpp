@@ -6,7 +6,8 @@
 ///     build/checked/bin/monkey_tests.exe --gtest_filter='*RandomRun*'
 ///
 /// QVN_MONKEY_SEED chooses the seed (the default is fixed), QVN_MONKEY_ACTIONS the number of actions,
-/// QVN_MONKEY_TRACE=1 prints each action as it is done, to find the last one before a crash, and
+/// QVN_MONKEY_TRACE=1 prints each action as it is done, after the seconds since the monkey began, to find the last one
+/// before a crash or the slow ones, and
 /// QVN_MONKEY_ONLY="scale,create a unit" lets the monkey do only the actions named, to find which a fault needs.
 #include "Monkey.h"
 #include "Garbage.h"
@@ -351,6 +352,7 @@ TEST_F(Sturdiness, TheLibraryLoadsWorksAndUnloadsFiftyTimesInOneProcess)
     const WineLeftovers wine;
     std::optional<Levels> first;
     Mark firstMark{};
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kLoadCount; ++i)
     {
         if (i > 0)
@@ -366,6 +368,8 @@ TEST_F(Sturdiness, TheLibraryLoadsWorksAndUnloadsFiftyTimesInOneProcess)
             firstMark = Now();
         }
     }
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    std::cout << kLoadCount << " loads in " << seconds.count() << " s" << std::endl;
     ExpectBackToLevel(*first, Measure(), "after fifty loads", wine, firstMark);
 }
 

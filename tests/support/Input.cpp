@@ -142,13 +142,15 @@ void PressKey(HWND window, UINT key, std::initializer_list<UINT> held)
     SetKeysDown(held, false);
 }
 
-void TypeText(HWND window, std::string_view text)
+void TypeText(HWND window, std::string_view text, const std::function<void()>& typed)
 {
     ASSERT_NE(window, nullptr);
     for (const wchar_t character : ToWide(text))
     {
         PostMessageW(window, WM_CHAR, character, 1);
         Pump();
+        if (typed)
+            typed();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -24,7 +25,8 @@ void Wheel(HWND window, POINT point, int notches); ///< Positive is away from th
 
 /// Through the queue, so that message hooks and TranslateMessage see it. `held`: VK_CONTROL, VK_SHIFT.
 void PressKey(HWND window, UINT key, std::initializer_list<UINT> held = {});
-void TypeText(HWND window, std::string_view text);
+/// `typed`, when given, is called after each character.
+void TypeText(HWND window, std::string_view text, const std::function<void()>& typed = {});
 
 // A dialog's standard controls, found by id at any depth. The parent is notified as it is for a user's action.
 
