@@ -5,7 +5,6 @@
 #include "counter_clockwise/PUCUUnit.h"
 #include "counter_clockwise/PucuLayout.h"
 #include "framework/Screen.h"
-#include "support/Allocations.h"
 #include "support/OwnUnit.h"
 
 #include <climits>

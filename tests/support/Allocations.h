@@ -8,7 +8,7 @@ namespace test
 
 /// While it lives, the test program's `operator new` refuses every request of `from` to `to` bytes, both included,
 /// with std::bad_alloc. The code of the rooms that the program links is refused, the library loaded from QvnRun.dll
-/// is not: it has an allocator of its own. One at a time, on the thread that the test runs on.
+/// is not: it has an allocator of its own. The refusal holds on every thread of the program; one at a time.
 class RefusedAllocations
 {
 public:

@@ -2,6 +2,7 @@
 /// room directly.
 #pragma once
 
+#include "support/Allocations.h"
 #include "support/DllTest.h"
 #include "support/Faults.h"
 #include "support/Files.h"
